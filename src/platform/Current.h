@@ -11,6 +11,8 @@ public:
     Current(const Current&) = delete;
     Current& operator=(const Current&) = delete;
 
+    static bool exists() { return _current != nullptr; }
+
     static Service& current() {
         if (!_current)
             throw std::logic_error("a platform service is used outside its lifetime");
