@@ -9,6 +9,9 @@ namespace kestrova::CardCode {
 
 inline constexpr std::size_t LENGTH = 2;
 
+/// From the low ace to the high one.
+inline constexpr std::string_view RANKS_IN_ORDER = "A234567890JQKA";
+
 inline constexpr char JOKER[] = "$J";
 inline constexpr char BACK[] = "BG";
 /// What stands for the card that an opponent drew.

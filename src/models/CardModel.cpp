@@ -16,8 +16,7 @@ int CardModel::getCardValue(bool aceHigh) const {
 }
 
 int CardModel::rankOrder(bool aceHigh) const {
-    constexpr std::string_view ranks = "A234567890JQKA";
-    const std::size_t place = aceHigh ? ranks.rfind(rank) : ranks.find(rank);
+    const std::size_t place = aceHigh ? CardCode::RANKS_IN_ORDER.rfind(rank) : CardCode::RANKS_IN_ORDER.find(rank);
     return place == std::string_view::npos ? 0 : static_cast<int>(place) + 1;
 }
 
