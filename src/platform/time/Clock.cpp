@@ -9,29 +9,34 @@ namespace kestrova {
 class Clock::Timer final : public Task {
 public:
     Timer(Clock& owner, Millis interval, std::optional<int> total, std::function<void(int)> callback)
-        : clock(owner), period(interval), count(total), tick(std::move(callback)) {}
+        : clock(owner), period(interval), count(total), tick(make<std::function<void(int)>>(std::move(callback))) {}
 
     Clock& clock;
     const Millis period;
     const std::optional<int> count;
-    const std::function<void(int)> tick;
+    /// Shared with a running call, so that an ended timer can let go of what it captured.
+    Ref<std::function<void(int)>> tick;
     int ticks = 0;
     std::multimap<Millis, Ref<Timer>>::iterator place;
 
 private:
-    void onEnd() override { clock._timers.erase(place); }
+    void onEnd() override {
+        clock._timers.erase(place);
+        tick.reset();
+    }
 };
 
 class Clock::Ticker final : public Task {
 public:
-    Ticker(Clock& owner, Callback callback) : clock(owner), tick(std::move(callback)) {}
+    Ticker(Clock& owner, Callback callback) : clock(owner), tick(make<Callback>(std::move(callback))) {}
 
     Clock& clock;
-    const Callback tick;
+    Ref<Callback> tick;
 
 private:
     void onEnd() override {
         std::erase_if(clock._tickers, [this](const Ref<Ticker>& held) { return held.get() == this; });
+        tick.reset();
     }
 };
 
@@ -67,6 +72,7 @@ bool Clock::runNext() {
 void Clock::runTimer() {
     const Millis due = _timers.begin()->first;
     const Ref<Timer> timer = _timers.begin()->second;
+    const auto callback = timer->tick;
     const int tick = ++timer->ticks;
     if (tick == timer->count) {
         timer->end();
@@ -76,14 +82,14 @@ void Clock::runTimer() {
         _timers.erase(timer->place);
         timer->place = _timers.emplace(next, timer);
     }
-    EventLoop::call([&] { timer->tick(tick); });
+    EventLoop::call([&] { (*callback)(tick); });
 }
 
 void Clock::runFrame() {
     _nextFrame = _nextFrame + FRAME_PERIOD > now() ? _nextFrame + FRAME_PERIOD : now() + FRAME_PERIOD;
     for (const Ref<Ticker>& ticker : std::vector{_tickers})
-        if (ticker->active())
-            EventLoop::call(ticker->tick);
+        if (const Ref<Callback> callback = ticker->tick)
+            EventLoop::call(*callback);
 }
 
 Handle Clock::startTimer(Millis period, std::optional<int> count, std::function<void(int)> tick) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Ref.h"
+#include "platform/data/Json.h"
+#include "platform/display/Artwork.h"
+
+#include <map>
+
+namespace kestrova {
+
+/// The drawings and pictures of one package.
+class ArtLibrary {
+public:
+    /// Throws `ClipError`. Art that is not `trusted` is held to plain shapes and to a total size.
+    ArtLibrary(const Json& entries, bool trusted);
+
+    /// The entry `name` stretched over `box`, free to draw `bleed` beyond it. Throws `ClipError` for an unknown name.
+    Ref<Artwork> artwork(const std::string& name, const Rect& box, double bleed) const;
+
+private:
+    struct Entry {
+        Ref<const std::string> svg;
+        Ref<const Artwork> picture;
+    };
+
+    std::map<std::string, Entry> _entries;
+};
+
+} // namespace kestrova

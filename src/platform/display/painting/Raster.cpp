@@ -1,0 +1,184 @@
+#include "platform/display/painting/Raster.h"
+
+#include "platform/display/painting/Hash.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova {
+namespace {
+
+constexpr auto FORMAT = QImage::Format_ARGB32_Premultiplied;
+
+/// Holds a coordinate to what Qt's integer geometry can take.
+int pixel(double coordinate) {
+    constexpr double limit = 1e6;
+    return std::isnan(coordinate) ? 0 : static_cast<int>(std::lround(std::clamp(coordinate, -limit, limit)));
+}
+
+QRect pixelsAround(const Rect& rect) {
+    return {QPoint{pixel(std::floor(rect.x)), pixel(std::floor(rect.y))},
+            QPoint{pixel(std::ceil(rect.right())) - 1, pixel(std::ceil(rect.bottom())) - 1}};
+}
+
+QImage blank(QSize size) {
+    QImage image{size, FORMAT};
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::span<QRgb> pixelsOf(QImage& image) {
+    return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb)};
+}
+
+/// Averages each row over a window and writes it as a column, so that two calls blur both ways.
+void blurAndTranspose(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to, std::size_t width,
+                      std::size_t height, std::size_t radius) {
+    const auto window = static_cast<unsigned>(2 * radius + 1);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = &from[y * width];
+        unsigned sum = 0;
+        for (std::size_t x = 0; x < std::min(radius, width); ++x)
+            sum += row[x];
+        for (std::size_t x = 0; x < width; ++x) {
+            sum += x + radius < width ? row[x + radius] : 0;
+            to[x * height + y] = static_cast<std::uint8_t>(sum / window);
+            sum -= x >= radius ? row[x - radius] : 0;
+        }
+    }
+}
+
+void addGrain(QImage& image, double strength) {
+    const int range = pixel(std::clamp(strength, 0.0, 1.0) * 255);
+    std::uint32_t noise = 1;
+    for (QRgb& color : pixelsOf(image)) {
+        noise = noise * 1664525U + 1013904223U;
+        const int alpha = qAlpha(color);
+        const int change = (static_cast<int>(noise >> 24U) - 128) * range * alpha / (256 * 256);
+        const auto channel = [&](int value) { return std::clamp(value + change, 0, alpha); };
+        color = qRgba(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)), alpha);
+    }
+}
+
+void addShadow(QImage& image, const Shadow& shadow, Point scale) {
+    // A wide shadow has no detail, so it is made small and stretched.
+    const double radius = shadow.blur * std::min(scale.x, scale.y);
+    const int shrink = std::clamp(pixel(radius / 6), 1, 6);
+    const QImage shape = image.scaled((image.size() / shrink).expandedTo({1, 1}));
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.setOpacity(shadow.alpha);
+    painter.drawImage(image.rect().translated(pixel(shadow.offset.x * scale.x), pixel(shadow.offset.y * scale.y)),
+                      Rasterizer::halo(shape, radius / shrink, shadow.color, shadow.strength));
+}
+
+} // namespace
+
+DrawItem::DrawItem(Ref<const Raster> pixels, const Matrix& toSurface, double opacity)
+    : raster(std::move(pixels)), matrix(toSurface), alpha(opacity),
+      aligned(matrix.a == 1 && matrix.d == 1 && matrix.b == 0 && matrix.c == 0) {
+    const QRect own{raster->origin, raster->image.size()};
+    if (aligned)
+        rect = own.translated(pixel(matrix.tx), pixel(matrix.ty));
+    else
+        rect = pixelsAround(matrix.map(Rect{1.0 * own.x(), 1.0 * own.y(), 1.0 * own.width(), 1.0 * own.height()}))
+                   .adjusted(-1, -1, 1, 1);
+}
+
+void DrawItem::paint(QPainter& painter, QPoint shift) const {
+    painter.setOpacity(alpha);
+    if (aligned)
+        return painter.drawImage(rect.topLeft() + shift, raster->image);
+    const QTransform plain = painter.transform();
+    painter.setTransform({matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx + shift.x(), matrix.ty + shift.y()}, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(raster->origin, raster->image);
+    painter.setTransform(plain);
+}
+
+std::uint64_t DrawItem::key(QPoint corner) const {
+    if (aligned)
+        return Hash::of(raster->key, rect.x() - corner.x(), rect.y() - corner.y(), alpha);
+    return Hash::of(raster->key, matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - corner.x(), matrix.ty - corner.y(),
+                    alpha);
+}
+
+Rect Rasterizer::reach(const Artwork& artwork) {
+    const Shadow& shadow = artwork.shadow;
+    if (shadow.alpha <= 0)
+        return artwork.extent;
+    const Rect& extent = artwork.extent;
+    const Point margin{shadow.blur + std::abs(shadow.offset.x), shadow.blur + std::abs(shadow.offset.y)};
+    return {extent.x - margin.x, extent.y - margin.y, extent.width + 2 * margin.x, extent.height + 2 * margin.y};
+}
+
+Raster Rasterizer::render(const Artwork& artwork, Point scale) {
+    const Rect exact = Matrix{.a = scale.x, .d = scale.y}.map(reach(artwork));
+    const QRect area = pixelsAround(exact);
+    QImage image = blank(area.size().expandedTo({1, 1}));
+    {
+        QPainter painter{&image};
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // Large art is stretched to whole pixels: a backdrop then has no soft edge and can be copied, not blended.
+        if (constexpr int large = 400; area.width() > large && area.height() > large) {
+            painter.scale(area.width() / exact.width, area.height() / exact.height);
+            painter.translate(-exact.x, -exact.y);
+        } else {
+            painter.translate(-area.topLeft());
+        }
+        painter.scale(scale.x, scale.y);
+        artwork.paint(painter);
+    }
+    if (artwork.grain > 0)
+        addGrain(image, artwork.grain);
+    if (artwork.shadow.alpha > 0)
+        addShadow(image, artwork.shadow, scale);
+    if (std::ranges::all_of(pixelsOf(image), [](QRgb color) { return qAlpha(color) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return {std::move(image), area.topLeft()};
+}
+
+QRect Rasterizer::boundsOf(std::span<const DrawItem> items) {
+    QRect bounds;
+    for (const DrawItem& item : items)
+        bounds |= item.rect;
+    return bounds;
+}
+
+QImage Rasterizer::flatten(std::span<const DrawItem> items, const QRect& area) {
+    QImage image = blank(area.size());
+    QPainter painter{&image};
+    for (const DrawItem& item : items)
+        item.paint(painter, -area.topLeft());
+    return image;
+}
+
+QImage Rasterizer::halo(const QImage& image, double radius, Color color, double strength) {
+    QImage result = image.convertToFormat(FORMAT);
+    const std::span<QRgb> pixels = pixelsOf(result);
+    std::vector<std::uint8_t> shape(pixels.size());
+    std::vector<std::uint8_t> turned(pixels.size());
+    std::ranges::transform(pixels, shape.begin(), [](QRgb from) { return static_cast<std::uint8_t>(qAlpha(from)); });
+
+    // Three box blurs come close to a Gaussian one.
+    const auto width = static_cast<std::size_t>(result.width());
+    const auto height = static_cast<std::size_t>(result.height());
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto step = static_cast<std::size_t>(std::max(pixel(radius) + pass, 0) / 3);
+        blurAndTranspose(shape, turned, width, height, step);
+        blurAndTranspose(turned, shape, height, width, step);
+    }
+
+    std::array<QRgb, 256> shades{};
+    for (std::size_t alpha = 0; alpha < shades.size(); ++alpha) {
+        const int strengthened = std::clamp(pixel(static_cast<double>(alpha) * strength), 0, 255);
+        shades[alpha] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), strengthened));
+    }
+    std::ranges::transform(shape, pixels.begin(), [&](std::uint8_t alpha) { return shades[alpha]; });
+    return result;
+}
+
+} // namespace kestrova

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Ref.h"
+#include "platform/display/Artwork.h"
+
+#include <QImage>
+#include <QTransform>
+
+#include <span>
+#include <vector>
+
+namespace kestrova {
+
+/// Finished pixels, shared by everything that looks the same.
+struct Raster {
+    QImage image;
+    /// Where the image's corner lies from the origin of what it shows, in pixels.
+    QPoint origin;
+    std::uint64_t key = 0;
+    /// The last frame that showed it.
+    mutable std::uint64_t lastUsed = 0;
+
+    bool opaque() const { return !image.hasAlphaChannel(); }
+};
+
+/// One raster at its place in a frame.
+struct DrawItem {
+    /// `toSurface` maps the pixels of the raster, counted from its origin.
+    DrawItem(Ref<const Raster> pixels, const Matrix& toSurface, double opacity);
+
+    void paint(QPainter& painter, QPoint shift = {}) const;
+    /// Whether nothing shows through it within `area`.
+    bool covers(const QRect& area) const { return aligned && alpha == 1 && raster->opaque() && rect.contains(area); }
+    /// Equal for items that paint the same, measured from `corner`.
+    std::uint64_t key(QPoint corner = {}) const;
+
+    Ref<const Raster> raster;
+    Matrix matrix;
+    double alpha;
+    /// Whether it is copied pixel for pixel, neither scaled nor turned.
+    bool aligned;
+    QRect rect;
+};
+
+using DrawList = std::vector<DrawItem>;
+
+/// The ways of making pixels.
+namespace Rasterizer {
+
+/// The longest side and the most pixels that a raster may have.
+constexpr double MAX_SIDE = 8192;
+constexpr double MAX_PIXELS = 16e6;
+
+/// The room that an artwork takes, with its shadow.
+Rect reach(const Artwork& artwork);
+Raster render(const Artwork& artwork, Point scale);
+QRect boundsOf(std::span<const DrawItem> items);
+/// The items within `area`, painted into one image.
+QImage flatten(std::span<const DrawItem> items, const QRect& area);
+/// The shape of `image`, blurred over `radius` pixels and painted in one colour. It has the same size.
+QImage halo(const QImage& image, double radius, Color color, double strength);
+
+} // namespace Rasterizer
+} // namespace kestrova
