@@ -74,8 +74,8 @@ int preview(const std::vector<std::string>& arguments) {
     }
 
     const std::string& size = options["--size"];
-    const auto stage = make<Stage>(Number::integer(size.substr(0, size.find('x'))),
-                                   Number::integer(size.substr(size.find('x') + 1)));
+    const auto stage =
+        make<Stage>(Number::integer(size.substr(0, size.find('x'))), Number::integer(size.substr(size.find('x') + 1)));
     stage->setTranslator(translatorOf(folder + "/Kestrova_" + options["--lang"] + ".xml"));
     const ClipPackage package{readFile(options["--package"]), ClipPackage::Origin::application};
     for (const std::string& name : names) {
@@ -102,7 +102,8 @@ int preview(const std::vector<std::string>& arguments) {
 
 int main(int count, char** arguments) {
     if (count < 3) {
-        std::cerr << "usage: previewClips OUT.png TEMPLATE... [--size WxH] [--package FILE] [--frame N] [--lang CODE]\n";
+        std::cerr
+            << "usage: previewClips OUT.png TEMPLATE... [--size WxH] [--package FILE] [--frame N] [--lang CODE]\n";
         return 2;
     }
     try {

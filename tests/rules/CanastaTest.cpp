@@ -91,9 +91,9 @@ TEST(Canasta, AnAddIsNotTakenForGoingOutWhenTheMeldIsAsLongAsTheHand) {
     Table table;
     table.holdAny(4);
     expectAdds(table, {
-        {.card = "KC", .onto = "KH KS KD", .gives = "KH KS KD KC", .pos = "H", .type = MELD_TYPE_SET},
-        {.card = "QC", .onto = "KH KS KD", .type = MELD_TYPE_SET, .result = ERROR_MELD_INVALID_MELD},
-    });
+                          {.card = "KC", .onto = "KH KS KD", .gives = "KH KS KD KC", .pos = "H", .type = MELD_TYPE_SET},
+                          {.card = "QC", .onto = "KH KS KD", .type = MELD_TYPE_SET, .result = ERROR_MELD_INVALID_MELD},
+                      });
 }
 
 TEST(Canasta, GoingOutTakesTwoCanastas) {

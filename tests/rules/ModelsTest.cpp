@@ -133,7 +133,8 @@ TEST_F(Models, ABlockSilencesTheTableButNotMeldsOrTheAccount) {
         game.lay("2H 3H 4H");
     }
     game.mid->setStockSize(29);
-    EXPECT_THAT(changes(), ElementsAre("updatePlayerRank 2", "sideStockSizeUpdate 2", "addMeld 1", "stokeSizeUpdate 29"));
+    EXPECT_THAT(changes(),
+                ElementsAre("updatePlayerRank 2", "sideStockSizeUpdate 2", "addMeld 1", "stokeSizeUpdate 29"));
     EXPECT_EQ(game.user->points(), 4);
 }
 

@@ -12,23 +12,23 @@ struct OpenedTable : Table {
 
 TEST(Rummy51, PlacesJokersWhereOnlyOnePlaceFits) {
     expectMelds(GAME_ID_RUMMY51, {
-        {.picked = "5H 7H $J", .laid = "5H $J 7H"},
-        {.picked = "$J 8H $J 5H", .laid = "5H $J $J 8H"},
-        {.picked = "KH AH $J", .laid = "$J KH AH"},
-        {.picked = "3H AH $J", .laid = "AH $J 3H"},
-        {.picked = "2H AH $J", .laid = "AH 2H $J"},
-        {.picked = "$J 7S 7H", .laid = "7S 7H $J", .type = MELD_TYPE_SET},
-        {.picked = "JH AH $J", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "7H 7S 7D $J $J", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "7H 8H 7S $J", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "7S 7H 8H $J", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "$J $J $J", .result = ERROR_MELD_INVALID_MELD},
-    });
+                                     {.picked = "5H 7H $J", .laid = "5H $J 7H"},
+                                     {.picked = "$J 8H $J 5H", .laid = "5H $J $J 8H"},
+                                     {.picked = "KH AH $J", .laid = "$J KH AH"},
+                                     {.picked = "3H AH $J", .laid = "AH $J 3H"},
+                                     {.picked = "2H AH $J", .laid = "AH 2H $J"},
+                                     {.picked = "$J 7S 7H", .laid = "7S 7H $J", .type = MELD_TYPE_SET},
+                                     {.picked = "JH AH $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "7H 7S 7D $J $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "7H 8H 7S $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "7S 7H 8H $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "$J $J $J", .result = ERROR_MELD_INVALID_MELD},
+                                 });
     expectMelds(GAME_ID_RUMMY40, {
-        {.picked = "QH KH AH"},
-        {.picked = "AH 2H 3H", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "2H AH $J", .result = ERROR_MELD_INVALID_MELD},
-    });
+                                     {.picked = "QH KH AH"},
+                                     {.picked = "AH 2H 3H", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "2H AH $J", .result = ERROR_MELD_INVALID_MELD},
+                                 });
 }
 
 TEST(Rummy51, OffersEveryPlaceForSpareJokers) {
@@ -72,13 +72,13 @@ TEST(Rummy51, AJokerScoresAsTheCardItStandsFor) {
 TEST(Rummy51, AddsAndSwitchesOnRuns) {
     OpenedTable table;
     expectAdds(table, {
-        {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
-        {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
-        {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
-        {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
-        {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
-        {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
-    });
+                          {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
+                          {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
+                          {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
+                          {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
+                          {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
+                          {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
+                      });
     EXPECT_THAT(table.rules->meldOptions(),
                 testing::ElementsAre(testing::Field(&MeldOption::pos, "L"), testing::Field(&MeldOption::pos, "H")));
     EXPECT_EQ(table.rules->switchedJokerCount, 2);
@@ -116,7 +116,8 @@ TEST(Rummy51, TheFirstTurnOnTheTableMustReachTheOpeningScore) {
         EXPECT_EQ(table.discard("9C"), ERROR_DISCARD_THRESHOLD_VIOLATION);
 
         MeldModel& own = table.stage("0S JS QS KS");
-        EXPECT_EQ(table.discard("9C"), game == GAME_ID_RUMMY40 ? VALIDATION_SUCSSES : ERROR_DISCARD_THRESHOLD_VIOLATION);
+        EXPECT_EQ(table.discard("9C"),
+                  game == GAME_ID_RUMMY40 ? VALIDATION_SUCSSES : ERROR_DISCARD_THRESHOLD_VIOLATION);
         table.add("AS", own);
         EXPECT_EQ(table.discard("9C"), VALIDATION_SUCSSES);
         EXPECT_EQ(table.add("6H", run), VALIDATION_SWITCH_SUCSSES);

@@ -4,38 +4,40 @@ namespace kestrova {
 namespace {
 
 TEST(Rummy, OrdersAndJudgesNewMelds) {
-    expectMelds(GAME_ID_RUMMY, {
-        {.picked = "7H 7S 7D", .laid = "7D 7H 7S", .type = MELD_TYPE_SET},
-        {.picked = "5H 3H 4H", .laid = "3H 4H 5H"},
-        {.picked = "QH AH KH", .laid = "QH KH AH"},
-        {.picked = "2H AH 3H", .laid = "AH 2H 3H"},
-        {.picked = "5H 6H $J", .laid = "$J 5H 6H"},
-        {.picked = "$J $J $J"},
-        {.picked = "AH 2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH", .laid = "2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH AH"},
-        {.picked = "AH 2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH AH", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "KH AH 2H", .result = ERROR_MELD_INVALID_MELD}, // a run never wraps
-        {.picked = "5H $J 7H", .result = ERROR_MELD_INVALID_MELD}, // here a joker fills no gap
-        {.picked = "$J 7H 7S", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "7H 7H 7S", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "2C 3H 4H", .result = ERROR_MELD_INVALID_MELD},
-        {.picked = "7H 7S", .result = ERROR_MELD_MIN_CARDS},
-    });
+    expectMelds(
+        GAME_ID_RUMMY,
+        {
+            {.picked = "7H 7S 7D", .laid = "7D 7H 7S", .type = MELD_TYPE_SET},
+            {.picked = "5H 3H 4H", .laid = "3H 4H 5H"},
+            {.picked = "QH AH KH", .laid = "QH KH AH"},
+            {.picked = "2H AH 3H", .laid = "AH 2H 3H"},
+            {.picked = "5H 6H $J", .laid = "$J 5H 6H"},
+            {.picked = "$J $J $J"},
+            {.picked = "AH 2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH", .laid = "2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH AH"},
+            {.picked = "AH 2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH KH AH", .result = ERROR_MELD_INVALID_MELD},
+            {.picked = "KH AH 2H", .result = ERROR_MELD_INVALID_MELD}, // a run never wraps
+            {.picked = "5H $J 7H", .result = ERROR_MELD_INVALID_MELD}, // here a joker fills no gap
+            {.picked = "$J 7H 7S", .result = ERROR_MELD_INVALID_MELD},
+            {.picked = "7H 7H 7S", .result = ERROR_MELD_INVALID_MELD},
+            {.picked = "2C 3H 4H", .result = ERROR_MELD_INVALID_MELD},
+            {.picked = "7H 7S", .result = ERROR_MELD_MIN_CARDS},
+        });
 }
 
 TEST(Rummy, AddsAtTheEndThatFits) {
     RulesTable table{GAME_ID_RUMMY};
     expectAdds(table, {
-        {.card = "8H", .onto = "5H 6H 7H", .gives = "5H 6H 7H 8H", .pos = "H"},
-        {.card = "4H", .onto = "5H 6H 7H", .gives = "4H 5H 6H 7H", .pos = "L"},
-        {.card = "AH", .onto = "2H 3H 4H", .gives = "AH 2H 3H 4H", .pos = "L"},
-        {.card = "7C", .onto = "7H 7S 7D", .gives = "7H 7S 7D 7C", .pos = "H", .type = MELD_TYPE_SET},
-        {.card = "$J", .onto = "7H 7S 7D 7C", .type = MELD_TYPE_SET, .result = ERROR_ADD_INVALID_ADD},
-        {.card = "9H", .onto = "5H 6H 7H", .result = ERROR_ADD_INVALID_ADD},
-        {.card = "KH", .onto = "AH 2H 3H", .result = ERROR_ADD_INVALID_ADD},
-        {.card = "2H", .onto = "QH KH AH", .result = ERROR_ADD_INVALID_ADD},
-        {.card = "", .onto = "5H 6H 7H", .result = ERROR_ADD_NO_CARDS_SELECTED},
-        {.card = "8H 9H", .onto = "5H 6H 7H", .result = ERROR_ADD_MANY_CARDS_SELECTED},
-    });
+                          {.card = "8H", .onto = "5H 6H 7H", .gives = "5H 6H 7H 8H", .pos = "H"},
+                          {.card = "4H", .onto = "5H 6H 7H", .gives = "4H 5H 6H 7H", .pos = "L"},
+                          {.card = "AH", .onto = "2H 3H 4H", .gives = "AH 2H 3H 4H", .pos = "L"},
+                          {.card = "7C", .onto = "7H 7S 7D", .gives = "7H 7S 7D 7C", .pos = "H", .type = MELD_TYPE_SET},
+                          {.card = "$J", .onto = "7H 7S 7D 7C", .type = MELD_TYPE_SET, .result = ERROR_ADD_INVALID_ADD},
+                          {.card = "9H", .onto = "5H 6H 7H", .result = ERROR_ADD_INVALID_ADD},
+                          {.card = "KH", .onto = "AH 2H 3H", .result = ERROR_ADD_INVALID_ADD},
+                          {.card = "2H", .onto = "QH KH AH", .result = ERROR_ADD_INVALID_ADD},
+                          {.card = "", .onto = "5H 6H 7H", .result = ERROR_ADD_NO_CARDS_SELECTED},
+                          {.card = "8H 9H", .onto = "5H 6H 7H", .result = ERROR_ADD_MANY_CARDS_SELECTED},
+                      });
 }
 
 TEST(Rummy, KeepsACardForTheDiscard) {

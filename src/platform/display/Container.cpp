@@ -100,8 +100,8 @@ Ref<TextField> Container::label(std::string_view path) const {
 
 Ref<DisplayObject> Container::findPath(std::string_view path) const {
     const std::size_t dot = path.find('.');
-    const auto found =
-        std::ranges::find_if(_children, [first = path.substr(0, dot)](const auto& held) { return held->name == first; });
+    const auto found = std::ranges::find_if(
+        _children, [first = path.substr(0, dot)](const auto& held) { return held->name == first; });
     if (found == _children.end())
         return nullptr;
     if (dot == std::string_view::npos)

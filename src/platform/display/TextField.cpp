@@ -107,7 +107,8 @@ void TextField::placeCaret(Point local) {
 
 void TextField::insert(std::string_view text) {
     std::string typed{text};
-    std::erase_if(typed, [this](unsigned char c) { return (c < ' ' || c == 0x7F) && !(c == '\n' && _style.multiline); });
+    std::erase_if(typed,
+                  [this](unsigned char c) { return (c < ' ' || c == 0x7F) && !(c == '\n' && _style.multiline); });
     _text.insert(_caret, typed);
     _caret += typed.size();
     _composition.clear();

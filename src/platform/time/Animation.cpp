@@ -60,8 +60,8 @@ private:
 } // namespace
 
 double eased(Ease ease, double fraction) {
-    static const std::array<QEasingCurve, 6> curves{QEasingCurve::Linear,    QEasingCurve::InQuad,
-                                                    QEasingCurve::OutQuad,   QEasingCurve::InOutQuad,
+    static const std::array<QEasingCurve, 6> curves{QEasingCurve::Linear,   QEasingCurve::InQuad,
+                                                    QEasingCurve::OutQuad,  QEasingCurve::InOutQuad,
                                                     QEasingCurve::OutCubic, QEasingCurve::OutBack};
     return curves.at(static_cast<std::size_t>(ease)).valueForProgress(fraction);
 }

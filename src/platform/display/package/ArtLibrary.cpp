@@ -55,8 +55,9 @@ private:
 };
 
 bool isPlainElement(const QXmlStreamReader& reader) {
-    static const QStringList shapes{"svg",  "g",        "defs",    "path", "rect",           "circle",         "ellipse",
-                                    "line", "polyline", "polygon", "stop", "linearGradient", "radialGradient", "text"};
+    static const QStringList shapes{
+        "svg",  "g",        "defs",    "path", "rect",           "circle",         "ellipse",
+        "line", "polyline", "polygon", "stop", "linearGradient", "radialGradient", "text"};
     // References can name files or form loops, styles can hide them, and dashes can take for ever to draw.
     static const QStringList refused{"href", "style", "stroke-dasharray"};
     return shapes.contains(reader.name()) && std::ranges::none_of(reader.attributes(), [](const auto& attribute) {

@@ -29,8 +29,8 @@ ColorMatrix::ColorMatrix(const ColorAdjustment& adjustment) {
     Rows rows{};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const double chroma =
-                std::cos(turn) * (IDENTITY[row][column] - luminance[column]) + std::sin(turn) * quarterTurn[row][column];
+            const double chroma = std::cos(turn) * (IDENTITY[row][column] - luminance[column]) +
+                                  std::sin(turn) * quarterTurn[row][column];
             rows[row][column] = contrast * (luminance[column] + saturation * chroma);
         }
         rows[row][3] = midGrey * (1 - contrast) + adjustment.brightness;
@@ -71,7 +71,8 @@ void ColorMatrix::apply(QImage& image) const {
     std::array<std::array<int, 4>, 3> factors{};
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 4; ++column)
-            factors[row][column] = qRound(std::clamp(_rows[row][column] / (column == 3 ? 255 : 1), -limit, limit) * one);
+            factors[row][column] =
+                qRound(std::clamp(_rows[row][column] / (column == 3 ? 255 : 1), -limit, limit) * one);
 
     const auto count = static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb);
     for (QRgb& pixel : std::span{reinterpret_cast<QRgb*>(image.bits()), count}) {

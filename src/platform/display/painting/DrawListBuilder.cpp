@@ -204,8 +204,8 @@ void DrawListBuilder::addGlow(std::size_t first, const Glow& glow, const Matrix&
 }
 
 bool DrawListBuilder::offSurface(const Rect& bounds) const {
-    return bounds.empty() ||
-           !bounds.intersects({1.0 * _surface.x(), 1.0 * _surface.y(), 1.0 * _surface.width(), 1.0 * _surface.height()});
+    return bounds.empty() || !bounds.intersects({1.0 * _surface.x(), 1.0 * _surface.y(), 1.0 * _surface.width(),
+                                                 1.0 * _surface.height()});
 }
 
 } // namespace kestrova

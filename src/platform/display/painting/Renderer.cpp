@@ -78,7 +78,8 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
 
 void Renderer::paintArea(QPainter& painter, const QRect& area) const {
     painter.setClipRect(area);
-    const auto cover = std::find_if(_items.rbegin(), _items.rend(), [&](const auto& item) { return item.covers(area); });
+    const auto cover =
+        std::find_if(_items.rbegin(), _items.rend(), [&](const auto& item) { return item.covers(area); });
     if (cover == _items.rend()) {
         painter.setOpacity(1);
         painter.fillRect(area, Qt::black);

@@ -86,8 +86,8 @@ public:
     QRectF caretRect() const {
         const QTextBlock block = document.findBlock(_caret);
         const QTextLine line = block.layout()->lineForTextPosition(_caret - block.position());
-        const QPointF foot = block.layout()->position() +
-                             QPointF{line.cursorToX(_caret - block.position()), line.y() + line.ascent()};
+        const QPointF foot =
+            block.layout()->position() + QPointF{line.cursorToX(_caret - block.position()), line.y() + line.ascent()};
         return {foot.x() - CARET_WIDTH / 2, foot.y() - 0.9 * EM, CARET_WIDTH, 1.1 * EM};
     }
 
@@ -112,11 +112,12 @@ private:
         document.setUndoRedoEnabled(false);
         document.setDocumentMargin(0);
         document.setDefaultFont(fontOf(_style));
-        document.setDefaultTextOption(option);
         if (rich)
             document.setHtml("<span>" + harmless(_text.left(MAX_LENGTH)) + "</span>");
         else
             document.setPlainText(_text.left(MAX_LENGTH));
+        option.setTextDirection(document.toPlainText().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        document.setDefaultTextOption(option);
 
         QTextBlockFormat spacing;
         spacing.setLineHeight(LINE_HEIGHT, QTextBlockFormat::FixedHeight);
