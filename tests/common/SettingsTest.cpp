@@ -1,0 +1,66 @@
+#include "common/Settings.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrova {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+/// Usable settings with some members added; a member that is given twice takes its later value.
+Settings settingsWith(const std::string& members) {
+    return Settings::fromJson(R"({"cipherKey": "abcdefghijklmnopqrstuvwxyzABCDEF", "supportHost": "help",
+        "webHost": {"LIVE": "www", "DEV": "dev:81"}, "materialsHost": {"LIVE": "cdn"}, )" +
+                              members + "}");
+}
+
+TEST(Settings, TheEnvironmentPicksHostAndScheme) {
+    const Settings live = settingsWith(R"("socialAppId": {"LIVE": "1", "DEV": "2"})");
+    EXPECT_EQ(live.configUrl(), "https://www/config.php");
+    EXPECT_EQ(live.materialsBasePath(), "https://cdn");
+    EXPECT_EQ(live.supportRequestUrl(), "http://help/contactengine.php");
+    EXPECT_EQ(live.socialAppId, "1");
+
+    const Settings local = settingsWith(R"("env": "LOCAL", "localHost": {"tablePort": 9}, "standInServices": true)");
+    EXPECT_EQ(local.depositUrl(), "http://dev:81/cashier/deposit.php");
+    EXPECT_EQ(local.materialsBasePath(), "");
+    EXPECT_EQ(local.localHost.lobbyPort, 11011);
+    EXPECT_EQ(local.localHost.tablePort, 9);
+}
+
+TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("cipherKey": null)", "cipherKey"},
+        {R"("cipherKey": "hush")", "cipherKey"},
+        {R"("cipherKey": "hushefghijklmnopqrstuvwxyzABCDE1")", "cipherKey"},
+        {R"("env": "PROD")", "env"},
+        {R"("env": "QA")", "webHost.QA"},
+        {R"("webHost": "www")", "webHost"},
+        {R"("webHost": {"LIVE": "https://www"})", "webHost.LIVE"},
+        {R"("standInServices": true)", "standInServices"},
+        {R"("localHost": {"lobbyPort": 65536})", "localHost.lobbyPort"},
+        {R"("fbUrl": "file:///etc/")", "fbUrl"},
+        {R"("allowTraceList": [7])", "allowTraceList"},
+        {R"("testProfile": {"id": 7})", "testProfile.id"},
+    };
+    for (const auto& wrong : cases)
+        EXPECT_THAT([&] { settingsWith(wrong.first); },
+                    ThrowsMessage<SettingsError>(
+                        AllOf(HasSubstr('"' + std::string{wrong.second} + '"'), Not(HasSubstr("hush")))))
+            << wrong.first;
+}
+
+TEST(Settings, AMissingOrMalformedFileIsRefused) {
+    EXPECT_THAT([] { Settings::load("/no/such.json"); }, ThrowsMessage<SettingsError>(HasSubstr("/no/such.json")));
+    for (const char* text : {"", "{", "[]"})
+        EXPECT_THROW(Settings::fromJson(text), SettingsError) << text;
+}
+
+TEST(Settings, TheExampleFileIsUsable) {
+    EXPECT_EQ(Settings::load(KESTROVA_SOURCE_DIR "/settings.example.json").testProfile.firstName, "Tess");
+}
+
+} // namespace
+} // namespace kestrova
