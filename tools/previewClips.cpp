@@ -36,7 +36,7 @@ Stage::Translator translatorOf(const std::string& path) {
     return [texts](std::string_view key) { return texts.contains(key) ? texts.find(key)->second : ""; };
 }
 
-void placeAsScreen(Clip& clip, const Stage& stage) {
+void placeAsScreen(DisplayObject& clip, const Stage& stage) {
     const double scale = std::min(stage.stageWidth() / 2048.0, stage.stageHeight() / 1536.0);
     clip.setScale(scale);
     clip.setX(stage.stageWidth() / 2.0);
@@ -82,10 +82,11 @@ int preview(const std::vector<std::string>& arguments) {
         const Ref<Clip> clip = package.instantiate(name);
         clip->gotoAndStop(Number::integer(options["--frame"]));
         stage->addChild(clip);
-        placeAsScreen(*clip, *stage);
     }
     if (names.size() > 1)
         placeInGrid(*stage);
+    else if (!names.empty())
+        placeAsScreen(*stage->getChildAt(0), *stage);
 
     OffscreenSurface surface{*stage};
     surface.paint();
