@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/communication/Row.h"
+#include "platform/Ref.h"
+
+namespace kestrova {
+
+class MidCardsModel;
+class MidCardsView;
+class Window;
+
+/// The stock and the discard pile, and the one place where the user's moves leave the client. A command that closes
+/// the staged moves is preceded by them.
+class MidCardsController {
+public:
+    explicit MidCardsController(Ref<MidCardsModel> midCards) : model(std::move(midCards)) {}
+
+    void addCardsToDiscard(std::string_view cards);
+    /// In Oklahoma the first of the cards decides it.
+    void setKnockThreshold(std::string_view cards);
+
+    bool canDiscard() const;
+    bool canPickup() const;
+    void drawCard();
+    void pickupOrDiscard();
+    void knock();
+
+    void sendDiscardCommand();
+    void sendDoneCommand();
+    void sendBurracoGetSideStockCommand();
+    void sendCanastaValidatePickupCommand();
+    /// Sends "BA" with the table's id, the command and its arguments.
+    static void sendMove(int command, std::initializer_list<Field> arguments = {});
+
+    /// From sending the turn's moves until the server has played them back, the hand and the melds belong to the
+    /// server: a move staged or undone meanwhile would lose or double cards.
+    bool turnHeld() const { return _turnHeld; }
+    /// Also ends the drag and closes the questions that would lead to another move.
+    void holdTurn();
+    void releaseTurn() { _turnHeld = false; }
+
+    Ref<MidCardsModel> model;
+    std::weak_ptr<MidCardsView> view;
+
+private:
+    void pickup();
+    void discard();
+    void askBeforeDiscard(const char* question);
+    bool discardButtonEnabled() const;
+    void enableDiscardButton(bool enabled) const;
+
+    void sendSwitches() const;
+    void sendAdds() const;
+    void sendMelds() const;
+    void sendClosing(int command, std::initializer_list<Field> arguments = {});
+
+    bool _turnHeld = false;
+    std::weak_ptr<Window> _question;
+};
+
+} // namespace kestrova
