@@ -9,3 +9,6 @@ add_custom_command(
     DEPENDS ${packer} ${assetSources}
     COMMENT "Packing the assets")
 add_custom_target(packedAssets ALL DEPENDS packed.stamp)
+
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/kestrova)
+install(DIRECTORY assets/languages/ DESTINATION share/kestrova)

@@ -57,7 +57,7 @@ void placeInGrid(const Stage& stage) {
 
 int preview(const std::vector<std::string>& arguments) {
     const Application application{true};
-    const ManualClock clock;
+    ManualClock clock;
     const std::string folder = application.applicationFolder();
     std::map<std::string, std::string> options{{"--size", "1365x1024"},
                                                {"--package", folder + "/assets/skin_graphic_kestrova_android.clips"},

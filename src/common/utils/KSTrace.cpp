@@ -1,5 +1,6 @@
 #include "common/utils/KSTrace.h"
 
+#include "platform/display/Container.h"
 #include "platform/net/Url.h"
 #include "platform/time/LocalTime.h"
 
@@ -85,6 +86,11 @@ std::string getLog() {
 
 void clearLog() {
     state.log.clear();
+}
+
+void removeChildren(Container* container) {
+    if (container)
+        container->removeChildren();
 }
 
 void reset() {

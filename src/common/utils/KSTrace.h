@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace kestrova {
+class Container;
+}
+
 /// The diagnostic trace. A line belongs to a group, whose level sends it to the in-memory log, the console or both.
 namespace kestrova::KSTrace {
 
@@ -40,6 +44,9 @@ void trace(const Caller& caller, std::string_view group, const Values&... values
 
 std::string getLog();
 void clearLog();
+
+/// Empties a display container, if there is one.
+void removeChildren(Container* container);
 
 /// Forgets the groups, the user, the secrets and the log; the console stays.
 void reset();

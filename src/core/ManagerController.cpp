@@ -1,0 +1,23 @@
+#include "core/ManagerController.h"
+
+#include "Main.h"
+#include "controllers/AssetsController.h"
+#include "controllers/LangController.h"
+#include "controllers/SharedObjectController.h"
+#include "controllers/SoundController.h"
+#include "core/Manager.h"
+#include "core/ManagerModel.h"
+
+namespace kestrova {
+
+ManagerController::ManagerController(ManagerModel& models) : _models(models) {
+    const Platform& platform = Manager::MAIN().platform();
+    sharedObjectController = std::make_unique<SharedObjectController>(platform.dataFolder, _models.activePlayerModel);
+    assetsController = std::make_unique<AssetsController>(_models.assetsModel);
+    langController = std::make_unique<LangController>();
+    soundController = std::make_unique<SoundController>(platform.audio, _models.lobbyModel);
+}
+
+ManagerController::~ManagerController() = default;
+
+} // namespace kestrova

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Ref.h"
+
+namespace kestrova {
+
+class AssetsController;
+class LangController;
+class ManagerModel;
+class SharedObjectController;
+class SoundController;
+
+/// The controllers that live as long as the client, in the order in which they are made.
+class ManagerController {
+public:
+    explicit ManagerController(ManagerModel& models);
+    ~ManagerController();
+
+    std::unique_ptr<SharedObjectController> sharedObjectController;
+    std::unique_ptr<AssetsController> assetsController;
+    std::unique_ptr<LangController> langController;
+    std::unique_ptr<SoundController> soundController;
+
+private:
+    ManagerModel& _models;
+};
+
+} // namespace kestrova

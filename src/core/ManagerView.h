@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+namespace kestrova {
+
+class ManagerController;
+class ManagerModel;
+class MessageWindowsManager;
+
+/// The root of everything shown: six layers, and the screens that come and go on them.
+class ManagerView final : public Container {
+public:
+    ManagerView(ManagerModel& models, ManagerController& controllers);
+    ~ManagerView() override;
+
+    void onCreated() override;
+
+    /// Builds the screens, once the skin has loaded.
+    void initComponents();
+    /// Shows the screen "login", "lobby" or "table" in place of the one before.
+    void switchMidLayerView(std::string_view viewName);
+
+    /// From the bottom to the top. The front layer counts in design units from the top centre of the screen.
+    const Ref<Container> backLayer = make<Container>();
+    const Ref<Container> midLayer = make<Container>();
+    const Ref<Container> tableLayer = make<Container>();
+    const Ref<Container> headerLayer = make<Container>();
+    const Ref<Container> animLayer = make<Container>();
+    const Ref<Container> frontLayer = make<Container>();
+
+    const std::unique_ptr<MessageWindowsManager> messageWindowsManager;
+
+    // The screens; null until `initComponents`.
+
+private:
+    Ref<DisplayObject> screenNamed(std::string_view viewName) const;
+    void showScreen(const Ref<DisplayObject>& screen);
+
+    ManagerModel& _models;
+    ManagerController& _controllers;
+    /// The login, lobby or table view. An open settings view shares their layer but is not the screen.
+    Ref<DisplayObject> _screen;
+};
+
+} // namespace kestrova
