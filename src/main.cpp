@@ -33,7 +33,8 @@ Application::Size parseSize(const std::string& text) {
     constexpr int largest = 8192;
     const std::vector<std::string> sides = Str::split(text, 'x');
     const Application::Size size{Number::integer(sides.front()), Number::integer(sides.back())};
-    if (sides.size() != 2 || std::min(size.width, size.height) < smallest || std::max(size.width, size.height) > largest)
+    if (sides.size() != 2 || std::min(size.width, size.height) < smallest ||
+        std::max(size.width, size.height) > largest)
         throw std::invalid_argument("--size takes a size such as 1024x768");
     return size;
 }
@@ -71,12 +72,12 @@ int runClient(const Options& options) {
     SdlAudio audio;
     const Application::Size size = options.size.value_or(application.preferredSize());
     Main client{std::move(settings),
-                      {.device = application,
-                       .audio = audio,
-                       .applicationFolder = application.applicationFolder(),
-                       .dataFolder = options.dataFolder.value_or(application.dataFolder()),
-                       .stageWidth = size.width,
-                       .stageHeight = size.height}};
+                {.device = application,
+                 .audio = audio,
+                 .applicationFolder = application.applicationFolder(),
+                 .dataFolder = options.dataFolder.value_or(application.dataFolder()),
+                 .stageWidth = size.width,
+                 .stageHeight = size.height}};
     const StageWindow window{client.stage(), "Kestrova"};
     return application.run();
 }

@@ -7,6 +7,8 @@
 #include "controllers/SoundController.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
+#include "models/ActivePlayerModel.h"
+#include "models/LobbyModel.h"
 
 namespace kestrova {
 

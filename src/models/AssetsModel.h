@@ -53,13 +53,17 @@ public:
     /// Throws when the skin lacks one of the two buttons without which no window can be shown.
     static void setSkin(Ref<const ClipPackage> skin);
     /// Null before the load.
-    static const ClipPackage* skin() { return current()._skin.get(); }
+    static const ClipPackage* skin() {
+        return current()._skin.get();
+    }
 
     /// An unknown id changes nothing.
     void setSkinId(const std::string& skinId);
     std::string getUrl() const;
 
-    double bytesLoaded() const { return _bytesLoaded; }
+    double bytesLoaded() const {
+        return _bytesLoaded;
+    }
     /// Raises `PROGRESS_EVENT` with the `double`.
     void setBytesLoaded(double bytes);
 

@@ -16,8 +16,8 @@ struct Offer {
     int chips;
 };
 
-constexpr auto OFFERS = std::to_array<Offer>(
-    {{1, 2, 600}, {2, 5, 1800}, {3, 10, 4200}, {4, 20, 9600}, {5, 50, 27000}, {6, 100, 60000}});
+constexpr auto OFFERS =
+    std::to_array<Offer>({{1, 2, 600}, {2, 5, 1800}, {3, 10, 4200}, {4, 20, 9600}, {5, 50, 27000}, {6, 100, 60000}});
 
 enum class DepositError { notLoggedIn = 800, unknownPurchase = 801, alreadyCredited = 810 };
 

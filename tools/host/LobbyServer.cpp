@@ -130,7 +130,8 @@ void LobbyServer::sendTableToReturnTo() {
     const TableOrder* const table = _tables.order();
     if (!table)
         return send("AA", {"", "", "", 0});
-    const Row record{"", table->tableId, "", "", "", "", "", "", TableServer::SERVER_ID, table->gameId, "", table->category};
+    const Row record{"", table->tableId, "", "", "", "", "", "", TableServer::SERVER_ID, table->gameId,
+                     "", table->category};
     send("AA", {std::vector{record}, "", "", 1});
 }
 

@@ -51,7 +51,8 @@ std::string TestHost::clientSettings() const {
 std::string TestHost::configuration() const {
     const nlohmann::json servers{{"lobby", serverList(LobbyServer::SERVER_ID, lobby.channel)},
                                  {"table", serverList(TableServer::SERVER_ID, tables.channel)}};
-    return nlohmann::json{{"version", "0.1"}, {"lang", "en"}, {"pData", "1^1^1^0^1^1^i^0"}, {"servers", servers}}.dump();
+    return nlohmann::json{{"version", "0.1"}, {"lang", "en"}, {"pData", "1^1^1^0^1^1^i^0"}, {"servers", servers}}
+        .dump();
 }
 
 } // namespace kestrova::host

@@ -40,9 +40,9 @@ void to(std::optional<std::string_view> stageAlign, DisplayObject& target, const
         At y;
     };
     using enum At;
-    constexpr Code codes[] = {{"", middle, middle}, {"TL", start, start},    {"T", wholeMiddle, start},
-                              {"TR", end, start},   {"R", end, wholeMiddle}, {"BR", end, end},
-                              {"B", wholeMiddle, end}, {"BL", start, end},   {"L", start, wholeMiddle}};
+    constexpr Code codes[] = {{"", middle, middle},    {"TL", start, start},    {"T", wholeMiddle, start},
+                              {"TR", end, start},      {"R", end, wholeMiddle}, {"BR", end, end},
+                              {"B", wholeMiddle, end}, {"BL", start, end},      {"L", start, wholeMiddle}};
     for (const Code& code : codes)
         if (code.text == stageAlign)
             align(target, bounds, code.x, code.y);

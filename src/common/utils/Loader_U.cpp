@@ -139,8 +139,8 @@ Handle Loader_U::fetchAssets(const std::string& url, AssetsContainer& assetsCont
 
 std::string Loader_U::preventCache(const std::string& url) {
     constexpr int randomRange = 1000;
-    return url + (url.find('?') == std::string::npos ? '?' : '&') + "Loader_U=" +
-           Str::of(Clock::current().unixMillis()) + Str::of(secureRandom(randomRange));
+    return url + (url.find('?') == std::string::npos ? '?' : '&') +
+           "Loader_U=" + Str::of(Clock::current().unixMillis()) + Str::of(secureRandom(randomRange));
 }
 
 } // namespace kestrova

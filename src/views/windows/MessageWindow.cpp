@@ -20,11 +20,13 @@ Form formOf(int type) {
     switch (type) {
     case MESSAGE_WINDOW_TYPE_ERROR: return {.title = "errorMessageTitle", .button = "ok_lbl", .alerts = true};
     case MESSAGE_WINDOW_TYPE_ALERT: return {.title = "alertMessageTitle", .button = "ok_lbl", .alerts = true};
-    case MESSAGE_WINDOW_TYPE_RECONNECT: return {.title = "reconnectMessageTitle", .button = "cancel_lbl", .spins = true};
+    case MESSAGE_WINDOW_TYPE_RECONNECT:
+        return {.title = "reconnectMessageTitle", .button = "cancel_lbl", .spins = true};
     case MESSAGE_WINDOW_TYPE_CHANGE_LANG: return {.title = "changeLangTitle", .spins = true};
     case MESSAGE_WINDOW_TYPE_FIND_SEAT: return {.title = "searching_lbl", .spins = true};
     case MESSAGE_WINDOW_TYPE_BONUS: return {.title = "bonusMessageTitle", .button = "ok_lbl", .alerts = true};
-    case MESSAGE_WINDOW_TYPE_OPEN_CASHIER: return {.title = "alertMessageTitle", .button = "buyChips_lbl", .alerts = true};
+    case MESSAGE_WINDOW_TYPE_OPEN_CASHIER:
+        return {.title = "alertMessageTitle", .button = "buyChips_lbl", .alerts = true};
     default: return {};
     }
 }
