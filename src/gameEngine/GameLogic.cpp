@@ -160,7 +160,7 @@ void GameLogic::sortCards(Cards& cards, bool aceHigh) {
 }
 
 void GameLogic::moveAceLow(Cards& cards) {
-    std::ranges::rotate(cards, cards.end() - 1);
+    std::rotate(cards.begin(), cards.end() - 1, cards.end());
     _sortOnHighAce = false;
 }
 

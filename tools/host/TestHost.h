@@ -2,6 +2,7 @@
 
 #include "host/Cashier.h"
 #include "host/LobbyServer.h"
+#include "host/dealer/Dealer.h"
 
 namespace kestrova::host {
 
@@ -12,7 +13,7 @@ struct HostOptions {
     int tablePort = 0;
     /// When empty, the host makes one up.
     std::string cipherKey;
-    TableFactory makeTable;
+    TableFactory makeTable = Dealer::factory();
 };
 
 /// Every peer of the client, for one user on this machine: web server, lobby and table. Nothing is stored. It needs
@@ -24,6 +25,9 @@ public:
 
     /// The text of a settings file that leads a client here.
     std::string clientSettings() const;
+
+    /// The dealer of the open table; null when there is none.
+    Dealer* dealer() const { return dynamic_cast<Dealer*>(tables.table()); }
 
     const std::string cipherKey;
     Account account;

@@ -1,5 +1,6 @@
 #include "common/Consts.h"
 #include "common/Settings.h"
+#include "common/utils/KSTrace.h"
 #include "host/TestHost.h"
 #include "platform/storage/Files.h"
 #include "platform/time/SystemClock.h"
@@ -33,11 +34,13 @@ void describeOptions(QCommandLineParser& options) {
         {"settings", "Takes the cipher key from a client's settings, instead of making one up.", "FILE"},
         {"write-settings", "Writes settings that lead a client to this host.", "FILE"},
         {"game", "Offers a table of this game when the lobby opens.", "NAME"},
+        {"seed", "Repeats the deals of an earlier run.", "NUMBER"},
+        {"players", "Seats 2 to 4 players at a table, instead of what is usual in its game.", "NUMBER"},
         {"returning", "Greets the user as a known one, with a daily bonus."},
     });
 }
 
-HostOptions hostOptions(const QCommandLineParser& options) {
+HostOptions hostOptions(const QCommandLineParser& options, unsigned seed) {
     const auto port = [&](const char* name) {
         bool isNumber = false;
         const int number = options.value(name).toUShort(&isNumber);
@@ -46,12 +49,15 @@ HostOptions hostOptions(const QCommandLineParser& options) {
     HostOptions host{.webPort = port("web-port"), .lobbyPort = port("lobby-port"), .tablePort = port("table-port")};
     if (options.isSet("settings"))
         host.cipherKey = Settings::load(options.value("settings").toStdString()).cipherKey;
+    host.makeTable = Dealer::factory({.seed = seed, .players = options.value("players").toInt()});
     return host;
 }
 
 int run(const QCommandLineParser& options) {
     SystemClock clock;
-    TestHost host{hostOptions(options)};
+    KSTrace::registerDebugGroup(KSTrace::FLOW_LOG_GORUP_ID, KSTrace::TRACE_ONLY_LEVEL);
+    const unsigned seed = options.isSet("seed") ? options.value("seed").toUInt() : std::random_device{}();
+    TestHost host{hostOptions(options, seed)};
     host.lobby.returningUser = options.isSet("returning");
     if (options.isSet("game"))
         host.lobby.offeredGameId = gameIdOf(options.value("game"));
@@ -60,7 +66,7 @@ int run(const QCommandLineParser& options) {
     if (!settingsPath.empty() && !Files::writePrivate(settingsPath, host.clientSettings()))
         throw std::runtime_error("cannot write " + settingsPath);
     std::cout << "Test host on 127.0.0.1: web " << host.web.port() << ", lobby " << host.lobby.channel.port()
-              << ", table " << host.tables.channel.port() << std::endl;
+              << ", table " << host.tables.channel.port() << ", seed " << seed << std::endl;
     return QCoreApplication::exec();
 }
 
