@@ -4,8 +4,10 @@
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "models/LobbyModel.h"
 #include "platform/display/Stage.h"
+#include "views/lobby/SettingsView.h"
 #include "views/windows/MessageWindow.h"
 
 namespace kestrova {
@@ -33,6 +35,7 @@ void LangController::announceTexts() {
 void LangController::onXmlLoadComplete() {
     announceTexts();
     Manager::C().sharedObjectController->saveParam("userLang", Manager::M().lobbyModel->langId, StoreScope::device);
+    Manager::V().settingsView->setLangIcon();
     closeProgressWindow();
 }
 

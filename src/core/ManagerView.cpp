@@ -2,7 +2,12 @@
 
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
+#include "models/TableModel.h"
 #include "views/Screen.h"
+#include "views/lobby/SettingsView.h"
+#include "views/lobby/SupportEmailsView.h"
+#include "views/lobby/TutorialView.h"
+#include "views/windows/GamesRulesWindow.h"
 #include "views/windows/MessageWindowsManager.h"
 
 namespace kestrova {
@@ -21,10 +26,36 @@ void ManagerView::onCreated() {
 
 void ManagerView::initComponents() {
     Screen::place(*frontLayer);
+    tutorialView = make<TutorialView>();
+    settingsView = make<SettingsView>(_models.activePlayerModel);
+    supportEmailsView = make<SupportEmailsView>(_models.lobbyModel);
 }
 
 void ManagerView::switchMidLayerView(std::string_view viewName) {
     showScreen(screenNamed(viewName));
+}
+
+void ManagerView::showSettingsView() {
+    settingsView->setVisible(true);
+    midLayer->addChild(settingsView);
+}
+
+void ManagerView::removeSettingsView() {
+    midLayer->removeChild(*settingsView);
+}
+
+void ManagerView::showTutorial(bool newUser) {
+    frontLayer->addChild(tutorialView);
+    tutorialView->playTutorial(newUser);
+}
+
+void ManagerView::closeTutorial() {
+    frontLayer->removeChild(*tutorialView);
+}
+
+void ManagerView::showGamesRuleView() const {
+    if (const int gameId = _models.tableModel->gameId; GamesRulesWindow::hasPage(gameId))
+        Window::open<GamesRulesWindow>(gameId);
 }
 
 Ref<DisplayObject> ManagerView::screenNamed(std::string_view /*viewName*/) const {
@@ -34,6 +65,9 @@ Ref<DisplayObject> ManagerView::screenNamed(std::string_view /*viewName*/) const
 void ManagerView::showScreen(const Ref<DisplayObject>& screen) {
     if (const Ref<DisplayObject> former = std::exchange(_screen, screen))
         former->removeFromParent();
+    // Open settings stay below the new screen, whose backdrop is on another layer and so would not cover them.
+    if (settingsView)
+        settingsView->setVisible(false);
     if (screen)
         midLayer->addChild(screen);
 }

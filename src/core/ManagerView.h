@@ -7,6 +7,9 @@ namespace kestrova {
 class ManagerController;
 class ManagerModel;
 class MessageWindowsManager;
+class SettingsView;
+class SupportEmailsView;
+class TutorialView;
 
 /// The root of everything shown: six layers, and the screens that come and go on them.
 class ManagerView final : public Container {
@@ -21,6 +24,13 @@ public:
     /// Shows the screen "login", "lobby" or "table" in place of the one before.
     void switchMidLayerView(std::string_view viewName);
 
+    void showSettingsView();
+    void removeSettingsView();
+    void showTutorial(bool newUser);
+    void closeTutorial();
+    /// Opens the rules of the table's game, if it has a page.
+    void showGamesRuleView() const;
+
     /// From the bottom to the top. The front layer counts in design units from the top centre of the screen.
     const Ref<Container> backLayer = make<Container>();
     const Ref<Container> midLayer = make<Container>();
@@ -32,6 +42,9 @@ public:
     const std::unique_ptr<MessageWindowsManager> messageWindowsManager;
 
     // The screens; null until `initComponents`.
+    Ref<TutorialView> tutorialView;
+    Ref<SettingsView> settingsView;
+    Ref<SupportEmailsView> supportEmailsView;
 
 private:
     Ref<DisplayObject> screenNamed(std::string_view viewName) const;

@@ -6,6 +6,7 @@
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "core/ManagerView.h"
+#include "models/ActivePlayerModel.h"
 #include "models/AssetsModel.h"
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
