@@ -1,7 +1,7 @@
 #include "views/lobby/DailyBonusView.h"
 
 #include "common/utils/TextMap.h"
-#include "controllers/promotion/PromotionManager.h"
+// PENDING #include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
@@ -127,7 +127,7 @@ void DailyBonusView::close() {
     if (!parent())
         return;
     removeFromParent();
-    Manager::C().promotionManager->executeLoginTrigger();
+    // PENDING Manager::C().promotionManager->executeLoginTrigger();
 }
 
 } // namespace kestrova

@@ -1,6 +1,6 @@
 #include "views/lobby/TutorialView.h"
 
-#include "controllers/AttributionController.h"
+// PENDING #include "controllers/AttributionController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerView.h"
@@ -117,8 +117,8 @@ void TutorialView::endStep(int fromId) {
 void TutorialView::playNow() {
     _step.cancel();
     Manager::V().closeTutorial();
-    Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
-    Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
+    // PENDING Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
+    // PENDING Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
 }
 
 } // namespace kestrova

@@ -1,4 +1,4 @@
-#include "views/windows/LevelUpView.h"
+#include "views/lobby/LevelUpView.h"
 
 #include "platform/display/TextField.h"
 #include "views/Labels.h"
