@@ -11,6 +11,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/EventLoop.h"
 #include "views/windows/MessageWindowsManager.h"
+#include "controllers/StartupController.h"
+#include "controllers/ComController.h"
 
 namespace kestrova {
 namespace {
@@ -64,6 +66,7 @@ void Manager::init() {
     _deviceId = readOrMakeDeviceId(*_controllers->sharedObjectController);
     stage().setTranslator([](std::string_view key) { return M().textMap->getText(key); });
     stage().addChild(_views);
+    _controllers->startupController->init();
 }
 
 ManagerModel& Manager::M() {
@@ -122,6 +125,7 @@ void Manager::killTable(bool /*disconnect*/) {
     V().switchMidLayerView("lobby");
     V().messageWindowsManager->removeAllMessages();
     V().animLayer->removeChildren();
+    C().lobbyComController->send("A4");
 }
 
 } // namespace kestrova

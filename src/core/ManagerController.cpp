@@ -9,6 +9,8 @@
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
+#include "controllers/ComController.h"
+#include "controllers/StartupController.h"
 
 namespace kestrova {
 
@@ -16,7 +18,10 @@ ManagerController::ManagerController(ManagerModel& models) : _models(models) {
     const Platform& platform = Manager::MAIN().platform();
     sharedObjectController = std::make_unique<SharedObjectController>(platform.dataFolder, _models.activePlayerModel);
     assetsController = std::make_unique<AssetsController>(_models.assetsModel);
+    lobbyComController = std::make_unique<ComController>(ChannelType::lobby, Manager::settings().cipherKey);
+    tableComController = std::make_unique<ComController>(ChannelType::table, Manager::settings().cipherKey);
     langController = std::make_unique<LangController>();
+    startupController = std::make_unique<StartupController>();
     soundController = std::make_unique<SoundController>(platform.audio, _models.lobbyModel);
 }
 

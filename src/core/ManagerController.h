@@ -5,10 +5,12 @@
 namespace kestrova {
 
 class AssetsController;
+class ComController;
 class LangController;
 class ManagerModel;
 class SharedObjectController;
 class SoundController;
+class StartupController;
 
 /// The controllers that live as long as the client, in the order in which they are made.
 class ManagerController {
@@ -18,7 +20,10 @@ public:
 
     std::unique_ptr<SharedObjectController> sharedObjectController;
     std::unique_ptr<AssetsController> assetsController;
+    std::unique_ptr<ComController> lobbyComController;
+    std::unique_ptr<ComController> tableComController;
     std::unique_ptr<LangController> langController;
+    std::unique_ptr<StartupController> startupController;
     std::unique_ptr<SoundController> soundController;
 
 private:

@@ -9,11 +9,14 @@
 #include "views/lobby/TutorialView.h"
 #include "views/windows/GamesRulesWindow.h"
 #include "views/windows/MessageWindowsManager.h"
+#include "views/BackgroundView.h"
+#include "views/login/LoginView.h"
+#include "views/login/PreloaderView.h"
 
 namespace kestrova {
 
 ManagerView::ManagerView(ManagerModel& models, ManagerController& controllers)
-    : messageWindowsManager(std::make_unique<MessageWindowsManager>()), _models(models), _controllers(controllers) {}
+    : preloaderView(make<PreloaderView>(models.assetsModel)), messageWindowsManager(std::make_unique<MessageWindowsManager>()), _models(models), _controllers(controllers) {}
 
 ManagerView::~ManagerView() = default;
 
@@ -24,15 +27,28 @@ void ManagerView::onCreated() {
     animLayer->mouseEnabled = animLayer->mouseChildren = false;
 }
 
+void ManagerView::addPreloader() {
+    addChild(preloaderView);
+}
+
+void ManagerView::removePreloader() {
+    preloaderView->removeFromParent();
+}
+
 void ManagerView::initComponents() {
     Screen::place(*frontLayer);
+    loginView = make<LoginView>(_models.lobbyModel);
+    showScreen(loginView);
+    backgroundView = backLayer->add<BackgroundView>(_models.lobbyModel);
     tutorialView = make<TutorialView>();
     settingsView = make<SettingsView>(_models.activePlayerModel);
     supportEmailsView = make<SupportEmailsView>(_models.lobbyModel);
 }
 
 void ManagerView::switchMidLayerView(std::string_view viewName) {
+    removePreloader();
     showScreen(screenNamed(viewName));
+    backgroundView->switchBG(viewName);
 }
 
 void ManagerView::showSettingsView() {
@@ -58,7 +74,9 @@ void ManagerView::showGamesRuleView() const {
         Window::open<GamesRulesWindow>(gameId);
 }
 
-Ref<DisplayObject> ManagerView::screenNamed(std::string_view /*viewName*/) const {
+Ref<DisplayObject> ManagerView::screenNamed(std::string_view viewName) const {
+    if (viewName == "login")
+        return loginView;
     return nullptr;
 }
 

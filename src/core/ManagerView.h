@@ -4,9 +4,12 @@
 
 namespace kestrova {
 
+class BackgroundView;
+class LoginView;
 class ManagerController;
 class ManagerModel;
 class MessageWindowsManager;
+class PreloaderView;
 class SettingsView;
 class SupportEmailsView;
 class TutorialView;
@@ -19,10 +22,15 @@ public:
 
     void onCreated() override;
 
+    /// The loading screen lies above all layers.
+    void addPreloader();
+    void removePreloader();
+
     /// Builds the screens, once the skin has loaded.
     void initComponents();
     /// Shows the screen "login", "lobby" or "table" in place of the one before.
     void switchMidLayerView(std::string_view viewName);
+    bool showsScreen(std::string_view viewName) const { return _screen && _screen == screenNamed(viewName); }
 
     void showSettingsView();
     void removeSettingsView();
@@ -39,9 +47,12 @@ public:
     const Ref<Container> animLayer = make<Container>();
     const Ref<Container> frontLayer = make<Container>();
 
+    const Ref<PreloaderView> preloaderView;
     const std::unique_ptr<MessageWindowsManager> messageWindowsManager;
 
     // The screens; null until `initComponents`.
+    Ref<LoginView> loginView;
+    Ref<BackgroundView> backgroundView;
     Ref<TutorialView> tutorialView;
     Ref<SettingsView> settingsView;
     Ref<SupportEmailsView> supportEmailsView;

@@ -1,16 +1,17 @@
 #include "support/TestClient.h"
 
-#include "common/utils/TextMap.h"
-#include "controllers/AssetsController.h"
-#include "controllers/LangController.h"
+#include "common/communication/Message.h"
+#include "controllers/SharedObjectController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
-#include "core/ManagerModel.h"
-#include "models/AssetsModel.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrova {
+
+std::string TestAccount::loginReply() const {
+    return Message{"G0", "token", {newUser ? 2 : 1, "", ukey, bonuses, level, rank, "", balance, xp, levelXp, 0, 0, "", "", 0, freerollMeter, "~", "~", 0}}.body();
+}
 
 TestClient::TestClient() {
     settings = {.env = Consts::ENV_DEV,
@@ -21,6 +22,10 @@ TestClient::TestClient() {
                 .fbUrl = "http://pictures.test/",
                 .yahooUrl = "http://backend.test/avatar/",
                 .standInServices = true};
+    network.serve("/config.php", R"({"version": "1", "lang": "en", "pData": "1^1^1^0^1^1^i^0", "servers": {
+        "lobby": [{"serverId": 111, "host": "lobby.test", "port": 11011}],
+        "table": [{"serverId": 111, "host": "table.test", "port": 11021}]}})");
+    lobby.replyTo("C1", {"C1]]"});
 }
 
 TestClient::~TestClient() {
@@ -31,9 +36,16 @@ TestClient::~TestClient() {
 
 void TestClient::load() {
     start();
-    Manager::M().assetsModel->setSkinId("20");
-    Manager::C().assetsController->load();
-    Manager::M().textMap->load(TextMap::fileOf("en"), LangController::announceTexts);
+    advance();
+}
+
+void TestClient::logIn(const TestAccount& account) {
+    load();
+    if (canTouch("guestLogin_btn"))
+        tap("guestLogin_btn");
+    if (!account.firstRun)
+        Manager::C().sharedObjectController->saveParam("hadFirstRun", true);
+    lobby.send(account.loginReply());
     advance();
 }
 

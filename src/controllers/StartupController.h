@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/utils/events/ListenerGroup.h"
+#include "controllers/Identity.h"
+
+namespace kestrova {
+
+struct Configuration;
+
+/// Takes the client from its first frame to the lobby, and out of it again. The configuration starts three loads:
+/// the skin, the texts and the lobby connection with its login. The lobby opens when the last of them is in.
+class StartupController {
+public:
+    /// The device's stored key for how the user last logged in; empty after a logout.
+    static constexpr char LAST_LOGIN_KEY[] = "lastLogin";
+
+    StartupController();
+
+    void init();
+    void setPhpVars(const Configuration& config);
+    /// Opens the lobby if the skin, the texts and the login reply are all in.
+    void initLobby();
+
+    /// The social network has let the user in.
+    void onDoLoginSuccess();
+    /// Takes the loading screen off the login buttons, unless it has to name a file that did not load.
+    void uncoverLogin();
+    void setFbVars(const Identity& identity);
+    /// Sends "G0" if the lobby server has greeted, the user has an identity, and the login is still due.
+    void sendLogin();
+    bool loginSent() const { return _loginSent; }
+
+    void doLogout();
+    /// Leaves an open table first.
+    void showLoginView();
+
+    /// The skin is in and the screens are built.
+    bool graphicLoaded = false;
+    bool thirdPartyLoggedIn = false;
+    bool guestLoggedIn = false;
+    /// 2 from the first redirect on; every greeting then repeats the login.
+    int loginTry = 1;
+
+private:
+    void requestConfiguration();
+    void retryConfiguration(const std::string& reason);
+    void loadSkin();
+    void loadTexts(const std::string& configuredLang);
+    void onGraphicLoadCompete();
+    void onTextMapLoadComplete();
+    void onLoadFailed(const std::string& fileName);
+    void openLobby();
+
+    ListenerGroup _listeners;
+    /// The configuration request, or the pause before it is sent again.
+    Handle _configuring;
+    bool _loadFailed = false;
+    bool _loginSent = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,34 @@
+#include "core/CommandList.h"
+
+#include "commands/lobby/LobbyServerConnectCommand.h"
+#include "commands/lobby/LoginCommand.h"
+#include "controllers/ComController.h"
+
+namespace kestrova::CommandList {
+namespace {
+
+struct Entry {
+    const char* code;
+    std::unique_ptr<ICommand> (*cmd)();
+};
+
+template <class Command>
+std::unique_ptr<ICommand> create() {
+    return std::make_unique<Command>();
+}
+
+const std::initializer_list<Entry> LOBBY_COMMAND_LIST = {
+    {"C1", create<LobbyServerConnectCommand>},
+    {"G0", create<LoginCommand>},
+};
+
+const std::initializer_list<Entry> TABLE_COMMAND_LIST = {};
+
+} // namespace
+
+void registerAllCommands(CommandsHandler& cmdHandler, ChannelType type) {
+    for (const Entry& entry : type == ChannelType::table ? TABLE_COMMAND_LIST : LOBBY_COMMAND_LIST)
+        cmdHandler.registerCommand(entry.code, entry.cmd());
+}
+
+} // namespace kestrova::CommandList

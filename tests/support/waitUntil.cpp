@@ -1,0 +1,21 @@
+#include "support/waitUntil.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace kestrova {
+
+bool waitUntil(ManualClock& clock, const std::function<bool()>& condition) {
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(10s);
+    for (clock.advance(0ms); !condition(); clock.advance(0ms)) {
+        if (!patience.isActive())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+} // namespace kestrova
