@@ -6,6 +6,7 @@
 #include "controllers/ComController.h"
 #include "controllers/Configuration.h"
 #include "controllers/LangController.h"
+#include "controllers/LobbyController.h"
 #include "controllers/SharedObjectController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
@@ -16,6 +17,7 @@
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
 #include "platform/net/Network.h"
+#include "views/lobby/HeaderView.h"
 #include "views/login/PreloaderView.h"
 
 #include <algorithm>
@@ -154,6 +156,8 @@ void StartupController::initLobby() {
 
 void StartupController::openLobby() {
     _listeners.remove();
+    Manager::C().lobbyController->sendGetRooms();
+    Manager::C().lobbyController->sendGetTables();
     Manager::C().lobbyComController->startPingInterval();
     // After a redirect every reconnect logs in anew, which must not take a player away from a running game.
     if (Manager::V().showsScreen("table"))
@@ -218,6 +222,7 @@ void StartupController::sendLogin() {
 void StartupController::doLogout() {
     store().saveParam(LAST_LOGIN_KEY, "", StoreScope::device);
     store().saveParam(SOCIAL_ID_KEY, "", StoreScope::device);
+    Manager::V().headerView->removeUserImage();
     showLoginView();
     thirdPartyLoggedIn = false;
     guestLoggedIn = false;

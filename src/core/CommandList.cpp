@@ -1,6 +1,10 @@
 #include "core/CommandList.h"
 
+#include "commands/lobby/DisconnectCommand.h"
+#include "commands/lobby/GetRoomsCommand.h"
+#include "commands/lobby/GetUserParamsCommand.h"
 #include "commands/lobby/LobbyServerConnectCommand.h"
+#include "commands/lobby/LobbyUpdateCommands.h"
 #include "commands/lobby/LoginCommand.h"
 #include "controllers/ComController.h"
 
@@ -18,8 +22,11 @@ std::unique_ptr<ICommand> create() {
 }
 
 const std::initializer_list<Entry> LOBBY_COMMAND_LIST = {
-    {"C1", create<LobbyServerConnectCommand>},
-    {"G0", create<LoginCommand>},
+    {"C1", create<LobbyServerConnectCommand>}, {"G0", create<LoginCommand>},
+    {"AI", create<GetUserParamsCommand>},      {"AQ", create<GetRoomsCommand>},
+    {"A1", create<GetTablesCommand>},          {"A2", create<LobbyStatCommand>},
+    {"A4", create<GetBalanceCommand>},         {"AR", create<GetPlayersRoomsCountCommand>},
+    {"T0", create<TelnetBalanceUpdate>},       {"C2", create<DisconnectCommand>},
 };
 
 const std::initializer_list<Entry> TABLE_COMMAND_LIST = {};

@@ -2,21 +2,23 @@
 
 #include "Main.h"
 #include "controllers/AssetsController.h"
+#include "controllers/ComController.h"
 #include "controllers/LangController.h"
+#include "controllers/LobbyController.h"
 #include "controllers/SharedObjectController.h"
 #include "controllers/SoundController.h"
+#include "controllers/StartupController.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
-#include "controllers/ComController.h"
-#include "controllers/StartupController.h"
 
 namespace kestrova {
 
 ManagerController::ManagerController(ManagerModel& models) : _models(models) {
     const Platform& platform = Manager::MAIN().platform();
     sharedObjectController = std::make_unique<SharedObjectController>(platform.dataFolder, _models.activePlayerModel);
+    lobbyController = std::make_unique<LobbyController>(_models.lobbyModel);
     assetsController = std::make_unique<AssetsController>(_models.assetsModel);
     lobbyComController = std::make_unique<ComController>(ChannelType::lobby, Manager::settings().cipherKey);
     tableComController = std::make_unique<ComController>(ChannelType::table, Manager::settings().cipherKey);

@@ -7,6 +7,7 @@ namespace kestrova {
 class AssetsController;
 class ComController;
 class LangController;
+class LobbyController;
 class ManagerModel;
 class SharedObjectController;
 class SoundController;
@@ -19,6 +20,7 @@ public:
     ~ManagerController();
 
     std::unique_ptr<SharedObjectController> sharedObjectController;
+    std::unique_ptr<LobbyController> lobbyController;
     std::unique_ptr<AssetsController> assetsController;
     std::unique_ptr<ComController> lobbyComController;
     std::unique_ptr<ComController> tableComController;

@@ -3,20 +3,23 @@
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "models/TableModel.h"
+#include "views/BackgroundView.h"
 #include "views/Screen.h"
+#include "views/lobby/HeaderView.h"
+#include "views/lobby/LobbyView.h"
 #include "views/lobby/SettingsView.h"
 #include "views/lobby/SupportEmailsView.h"
 #include "views/lobby/TutorialView.h"
-#include "views/windows/GamesRulesWindow.h"
-#include "views/windows/MessageWindowsManager.h"
-#include "views/BackgroundView.h"
 #include "views/login/LoginView.h"
 #include "views/login/PreloaderView.h"
+#include "views/windows/GamesRulesWindow.h"
+#include "views/windows/MessageWindowsManager.h"
 
 namespace kestrova {
 
 ManagerView::ManagerView(ManagerModel& models, ManagerController& controllers)
-    : preloaderView(make<PreloaderView>(models.assetsModel)), messageWindowsManager(std::make_unique<MessageWindowsManager>()), _models(models), _controllers(controllers) {}
+    : preloaderView(make<PreloaderView>(models.assetsModel)),
+      messageWindowsManager(std::make_unique<MessageWindowsManager>()), _models(models), _controllers(controllers) {}
 
 ManagerView::~ManagerView() = default;
 
@@ -37,18 +40,22 @@ void ManagerView::removePreloader() {
 
 void ManagerView::initComponents() {
     Screen::place(*frontLayer);
-    loginView = make<LoginView>(_models.lobbyModel);
-    showScreen(loginView);
-    backgroundView = backLayer->add<BackgroundView>(_models.lobbyModel);
     tutorialView = make<TutorialView>();
+    lobbyView = make<LobbyView>(_models.lobbyModel, *_controllers.lobbyController);
     settingsView = make<SettingsView>(_models.activePlayerModel);
     supportEmailsView = make<SupportEmailsView>(_models.lobbyModel);
+    loginView = make<LoginView>(_models.lobbyModel);
+    showScreen(loginView);
+    headerView = headerLayer->add<HeaderView>(_models.activePlayerModel);
+    headerView->setVisible(false);
+    backgroundView = backLayer->add<BackgroundView>(_models.lobbyModel);
 }
 
 void ManagerView::switchMidLayerView(std::string_view viewName) {
     removePreloader();
     showScreen(screenNamed(viewName));
     backgroundView->switchBG(viewName);
+    headerView->setMenuButtons();
 }
 
 void ManagerView::showSettingsView() {
@@ -77,6 +84,8 @@ void ManagerView::showGamesRuleView() const {
 Ref<DisplayObject> ManagerView::screenNamed(std::string_view viewName) const {
     if (viewName == "login")
         return loginView;
+    if (viewName == "lobby")
+        return lobbyView;
     return nullptr;
 }
 

@@ -5,6 +5,8 @@
 namespace kestrova {
 
 class BackgroundView;
+class HeaderView;
+class LobbyView;
 class LoginView;
 class ManagerController;
 class ManagerModel;
@@ -53,6 +55,8 @@ public:
     // The screens; null until `initComponents`.
     Ref<LoginView> loginView;
     Ref<BackgroundView> backgroundView;
+    Ref<LobbyView> lobbyView;
+    Ref<HeaderView> headerView;
     Ref<TutorialView> tutorialView;
     Ref<SettingsView> settingsView;
     Ref<SupportEmailsView> supportEmailsView;

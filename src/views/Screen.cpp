@@ -39,6 +39,11 @@ void place(DisplayObject& object, double scale) {
     object.setX(Manager::stage().stageWidth() / 2.0);
 }
 
+void span(DisplayObject& part) {
+    part.setWidth(width());
+    part.setX(-width() / 2);
+}
+
 Ref<Button> makeBlocker() {
     Ref<Button> blocker = AssetsModel::Modal_btn.create<Button>();
     blocker->buttonMode = false;

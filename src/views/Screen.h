@@ -20,6 +20,8 @@ double height();
 
 /// Scales an object whose origin is the design's top centre, and centres it.
 void place(DisplayObject& object, double scale = fitScale());
+/// Stretches a part of such an object, whose own origin is its left end, from one edge of the screen to the other.
+void span(DisplayObject& part);
 
 /// A shade that covers the screen from the design's top centre and takes every touch.
 Ref<Button> makeBlocker();

@@ -20,7 +20,8 @@ constexpr Timing FLIGHT{.duration = 800ms, .ease = Ease::linear};
 } // namespace
 
 ChipAnimationView::ChipAnimationView(Point startPoint, int addedAmount, Callback callback)
-    : _startPoint(startPoint), _endPoint(/*PENDING*/), _addedAmount(addedAmount), _callback(std::move(callback)) {
+    : _startPoint(startPoint), _endPoint(Manager::V().headerView->chipAnimEndPoint()), _addedAmount(addedAmount),
+      _callback(std::move(callback)) {
     name = "chipAnimationView";
     mouseEnabled = mouseChildren = false;
 }

@@ -10,7 +10,6 @@ class ActivePlayerModel;
 class HeaderView final : public ViewBase {
 public:
     explicit HeaderView(Ref<ActivePlayerModel> model);
-    void onCreated() override;
 
     /// Offers the entries and buttons of the screen that is shown.
     void setMenuButtons();
@@ -29,19 +28,20 @@ protected:
 private:
     void layOut();
     void subscribe();
-    void writeTexts();
     void refreshFigures();
     void showUserImage();
     void clearUserImage();
     void onBuyChipsButtonClicked();
 
+    void fillMenu();
+    void addMenuEntry(const std::string& entry, Callback action);
     bool menuOpen() const;
     void toggleMenu();
     void closeMenu();
     void slideMenu(double y);
 
     const Ref<ActivePlayerModel> _user;
-    Ref<Clip> _mc;
+    const Ref<Clip> _mc;
     Handle _pictureLoad;
     Handle _menuSlide;
 };

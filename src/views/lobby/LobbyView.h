@@ -37,7 +37,6 @@ protected:
 
 private:
     void layOut();
-    void writeTexts();
     void setDailyBonusCounter();
     void showQuickPlay();
     void playFreeroll();

@@ -118,7 +118,7 @@ void TutorialView::playNow() {
     _step.cancel();
     Manager::V().closeTutorial();
     // PENDING Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
-    // PENDING Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
+    Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
 }
 
 } // namespace kestrova
