@@ -190,7 +190,7 @@ class Packer:
             return [group]
         made = ElementTree.Element(element.tag, {key: str(fill(value, scope)) for key, value in attributes.items()})
         made.text = element.text and str(fill(element.text, scope))
-        made.extend(inner for child in element for inner in self.elements(child, scope))
+        made.extend([inner for child in element for inner in self.elements(child, scope)])
         return [made]
 
 
