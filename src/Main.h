@@ -3,6 +3,8 @@
 #include "common/Settings.h"
 #include "common/utils/Loader_U.h"
 #include "platform/Platform.h"
+#include "platform/data/Random.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/storage/AppFiles.h"
 
 namespace kestrova {
@@ -18,6 +20,7 @@ public:
 
     const Settings& settings() const { return _settings; }
     const Platform& platform() const { return _platform; }
+    const DeviceServices& services() const { return _services; }
     Stage& stage() const { return *_stage; }
 
 private:
@@ -25,6 +28,8 @@ private:
 
     const Settings _settings;
     const Platform _platform;
+    const DeviceServices _services;
+    Random _random;
     AppFiles _files;
     Loader_U _loader;
     Ref<Stage> _stage;

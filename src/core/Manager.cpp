@@ -97,6 +97,10 @@ Device& Manager::device() {
     return MAIN().platform().device;
 }
 
+const DeviceServices& Manager::services() {
+    return MAIN().services();
+}
+
 const Settings& Manager::settings() {
     return MAIN().settings();
 }

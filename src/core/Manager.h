@@ -14,6 +14,7 @@ class ManagerController;
 class ManagerModel;
 class ManagerView;
 class Stage;
+struct DeviceServices;
 struct Settings;
 
 /// Where views, controllers and commands meet: the three registries of the running client, and what all of them share.
@@ -35,6 +36,7 @@ public:
     static Main& MAIN();
     static Stage& stage();
     static Device& device();
+    static const DeviceServices& services();
     static const Settings& settings();
     static const std::string& ENV();
     /// True on a desktop.

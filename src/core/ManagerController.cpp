@@ -8,6 +8,10 @@
 #include "controllers/SharedObjectController.h"
 #include "controllers/SoundController.h"
 #include "controllers/StartupController.h"
+#include "commands/thirdParty/IThirdPartyCommands.h"
+#include "commands/thirdParty/IThirdPartyStore.h"
+#include "controllers/AttributionController.h"
+#include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
@@ -23,6 +27,7 @@ ManagerController::ManagerController(ManagerModel& models) : _models(models) {
     lobbyComController = std::make_unique<ComController>(ChannelType::lobby, Manager::settings().cipherKey);
     tableComController = std::make_unique<ComController>(ChannelType::table, Manager::settings().cipherKey);
     langController = std::make_unique<LangController>();
+    promotionManager = std::make_unique<PromotionManager>();
     startupController = std::make_unique<StartupController>();
     soundController = std::make_unique<SoundController>(platform.audio, _models.lobbyModel);
 }

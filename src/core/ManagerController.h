@@ -5,10 +5,14 @@
 namespace kestrova {
 
 class AssetsController;
+class AttributionController;
 class ComController;
+class IThirdPartyCommands;
+class IThirdPartyStore;
 class LangController;
 class LobbyController;
 class ManagerModel;
+class PromotionManager;
 class SharedObjectController;
 class SoundController;
 class StartupController;
@@ -25,8 +29,14 @@ public:
     std::unique_ptr<ComController> lobbyComController;
     std::unique_ptr<ComController> tableComController;
     std::unique_ptr<LangController> langController;
+    std::unique_ptr<PromotionManager> promotionManager;
     std::unique_ptr<StartupController> startupController;
     std::unique_ptr<SoundController> soundController;
+
+    // Set by start-up; the store only once the first login reply is in.
+    std::unique_ptr<IThirdPartyCommands> thirdPartyCommansController;
+    std::unique_ptr<AttributionController> attributionController;
+    std::unique_ptr<IThirdPartyStore> thirdPartyStoreController;
 
 private:
     ManagerModel& _models;

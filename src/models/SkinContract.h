@@ -9,7 +9,7 @@
     X(SupportEmailView_mc) X(DailyBonusView_mc) \
     X(MessageWindow_mc) X(MessageWindow_twoButtons_mc) X(MeldOptionsWindow_mc) X(MeldOptionsWindow_line_mc) \
     X(ResultTable_mc) X(CashierWindow_mc) X(LevelUpView_mc) X(RingBuyInWindow_mc) X(WaitForPlayers_mc) \
-    X(RoundTimer_mc) X(DefaultImage_mc) \
+    X(RoundTimer_mc) X(DefaultImage_mc) X(PromotionWait_mc) \
     X(Rules_1_mc) X(Rules_2_mc) X(Rules_3_mc) X(Rules_4_mc) X(Rules_5_mc) \
     X(TutorialSlide1_mc) X(TutorialSlide2_mc) X(TutorialSlide3_mc) X(TutorialSlide4_mc) X(TutorialSlide5_mc) \
     X(TutorialSlide6_mc) X(TutorialSlide7_mc) X(TutorialSlide8_mc) X(TutorialSlidesCommon_mc) \

@@ -12,6 +12,12 @@ using Ref = std::shared_ptr<T>;
 
 using Callback = std::function<void()>;
 
+/// Runs a callback that may be absent. It runs as a copy, so it may replace or drop the original.
+inline void callIfSet(Callback callback) {
+    if (callback)
+        callback();
+}
+
 /// Makes a shared object and then runs its `onCreated()`, if it has one: the place for the building steps that a
 /// constructor cannot take, because they call virtual functions or hand out a reference to the object.
 template <class T, class... Args>

@@ -104,6 +104,10 @@ bool Json::flag(bool otherwise) const {
     return isFlag() ? _value->get<bool>() : otherwise;
 }
 
+bool Json::truthy() const {
+    return isArray() || isObject() || flag() || (isText() ? !text().empty() : real() != 0);
+}
+
 std::string Json::dump() const {
     return _value ? _value->dump() : "null";
 }

@@ -40,6 +40,8 @@ public:
     double real(double otherwise = 0) const;
     int integer(int otherwise = 0) const;
     bool flag(bool otherwise = false) const;
+    /// Whether the value is anything but null, false, 0 or the empty text.
+    bool truthy() const;
 
     /// The value as JSON text.
     std::string dump() const;

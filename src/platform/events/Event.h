@@ -19,6 +19,8 @@ struct Event {
     /// The object on which the event was raised, and the one whose listener is running. Set by the dispatch.
     mutable EventDispatcher* target = nullptr;
     mutable EventDispatcher* currentTarget = nullptr;
+    /// Set by a listener, it keeps the event from all the listeners that would follow.
+    mutable bool stopped = false;
 };
 
 } // namespace kestrova

@@ -31,7 +31,7 @@ void EventDispatcher::notify(const Event& event) {
 
     const Ref<EventDispatcher> alive = weak_from_this().lock();
     for (const Ref<Subscription>& subscription : interested) {
-        if (!subscription->active() || subscription->suspended)
+        if (event.stopped || !subscription->active() || subscription->suspended)
             continue;
         event.currentTarget = this;
         subscription->listener.deliver(event);

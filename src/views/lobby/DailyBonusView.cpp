@@ -1,7 +1,7 @@
 #include "views/lobby/DailyBonusView.h"
 
 #include "common/utils/TextMap.h"
-// PENDING #include "controllers/promotion/PromotionManager.h"
+#include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
@@ -127,7 +127,7 @@ void DailyBonusView::close() {
     if (!parent())
         return;
     removeFromParent();
-    // PENDING Manager::C().promotionManager->executeLoginTrigger();
+    Manager::C().promotionManager->executeLoginTrigger();
 }
 
 } // namespace kestrova

@@ -1,0 +1,43 @@
+#include "controllers/promotion/BannerView.h"
+
+#include "common/promotion/MarketingMaterial.h"
+#include "controllers/promotion/PromotionManager.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "platform/input/PointerEvent.h"
+
+namespace kestrova {
+
+void BannerView::onCreated() {
+    buttonMode = true;
+    _listeners.add({this, &BannerView::onTap}, *this, PointerEvent::CLICK);
+}
+
+void BannerView::showBanner(Ref<MarketingMaterial> material) {
+    threeOferCallback();
+    _material = std::move(material);
+    removeChildren();
+    place(*_material);
+    addChild(_material->image);
+}
+
+void BannerView::threeOferCallback() {
+    if (std::exchange(_offerRunning, false))
+        _material->threeOffer.close();
+}
+
+void BannerView::onTap() {
+    const Ref<MarketingMaterial> material = _material;
+    if (!material || _offerRunning)
+        return;
+
+    _offerRunning = material->isThreeOfferType();
+    const Callback endOffer = [held = std::weak_ptr{ref<BannerView>()}] {
+        if (const Ref<BannerView> banner = held.lock())
+            banner->threeOferCallback();
+    };
+    Manager::C().promotionManager->executeAction(*material, _offerRunning ? endOffer : Callback{});
+    onActed();
+}
+
+} // namespace kestrova

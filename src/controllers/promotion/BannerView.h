@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/utils/events/ListenerGroup.h"
+#include "platform/display/Container.h"
+
+namespace kestrova {
+
+class MarketingMaterial;
+
+/// Base of the four banner holders: it shows a material until another replaces it, and runs its action when tapped.
+class BannerView : public Container {
+public:
+    void onCreated() override;
+
+    void showBanner(Ref<MarketingMaterial> material);
+    /// A three-offer has ended, however it did: the banner is as before, and takes taps again.
+    void threeOferCallback();
+
+protected:
+    /// Prepares the holder for a material that it is about to show.
+    virtual void place(const MarketingMaterial& material) = 0;
+    /// Runs after a tap has started the action.
+    virtual void onActed() {}
+
+    ListenerGroup _listeners;
+
+private:
+    void onTap();
+
+    Ref<MarketingMaterial> _material;
+    bool _offerRunning = false;
+};
+
+} // namespace kestrova

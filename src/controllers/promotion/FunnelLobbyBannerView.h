@@ -1,0 +1,14 @@
+#pragma once
+
+#include "controllers/promotion/BannerView.h"
+
+namespace kestrova {
+
+/// The lobby's banner of a funnel, which goes once the player has acted on the funnel.
+class FunnelLobbyBannerView final : public BannerView {
+private:
+    void place(const MarketingMaterial& material) override;
+    void onActed() override;
+};
+
+} // namespace kestrova
