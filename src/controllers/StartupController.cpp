@@ -169,6 +169,7 @@ void StartupController::openLobby() {
     user.hadFirstRun = store().getParam<bool>(firstRunKey).value_or(false);
     if (user.newUser || !user.hadFirstRun) {
         store().saveParam(firstRunKey, true);
+        Manager::V().showTutorial(user.newUser);
     }
 }
 
