@@ -1,5 +1,6 @@
 #include "controllers/ComController.h"
 
+#include "commands/thirdParty/IThirdPartyCommands.h"
 #include "common/communication/security/BlowfishEncryptor.h"
 #include "common/utils/KSTrace.h"
 #include "controllers/StartupController.h"
@@ -10,7 +11,6 @@
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
-#include "platform/Device.h"
 #include "platform/events/EventLoop.h"
 #include "views/windows/MessageWindow.h"
 
@@ -32,7 +32,8 @@ constexpr int MAX_NESTING = 64;
 Ref<Window> openFatalWindow(int type, const char* key) {
     if (!Manager::C().startupController->graphicLoaded)
         return nullptr;
-    return Window::open<MessageWindow>(type, key, TextParams{}, [] { Manager::device().quit(); });
+    return Window::open<MessageWindow>(type, key, TextParams{},
+                                       [] { Manager::C().thirdPartyCommansController->refreshBrowser(); });
 }
 
 } // namespace

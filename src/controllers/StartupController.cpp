@@ -1,8 +1,12 @@
 #include "controllers/StartupController.h"
 
+#include "commands/thirdParty/AndroidStoreController.h"
+#include "commands/thirdParty/FaceBookCommands.h"
+#include "commands/thirdParty/IosStoreController.h"
 #include "common/utils/KSTrace.h"
 #include "common/utils/TextMap.h"
 #include "controllers/AssetsController.h"
+#include "controllers/AttributionController.h"
 #include "controllers/ComController.h"
 #include "controllers/Configuration.h"
 #include "controllers/LangController.h"
@@ -17,6 +21,7 @@
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
 #include "platform/net/Network.h"
+#include "platform/services/DeviceServices.h"
 #include "views/lobby/HeaderView.h"
 #include "views/login/PreloaderView.h"
 
@@ -35,6 +40,17 @@ SharedObjectController& store() {
 /// The language becomes part of a file name, so it must be one of ours.
 std::string validLanguage(const std::string& lang) {
     return std::ranges::count(Consts::VALID_LANGUAGES, lang) > 0 ? lang : "en";
+}
+
+void setUpStore() {
+    std::unique_ptr<IThirdPartyStore>& controller = Manager::C().thirdPartyStoreController;
+    if (controller)
+        return;
+    if (Manager::isIosDevice())
+        controller = std::make_unique<IosStoreController>();
+    else
+        controller = std::make_unique<AndroidStoreController>();
+    controller->initStore();
 }
 
 void applyPreferences() {
@@ -73,10 +89,25 @@ StartupController::StartupController() {
 
 void StartupController::init() {
     Manager::V().addPreloader();
+    setUpServices();
     if (Manager::ENV() == Consts::ENV_LOCAL)
         setPhpVars(Configuration::local(Manager::settings().localHost));
     else
         requestConfiguration();
+}
+
+void StartupController::setUpServices() {
+    ManagerController& controllers = Manager::C();
+    controllers.attributionController = std::make_unique<AttributionController>(*Manager::services().attribution);
+
+    auto social = std::make_unique<FaceBookCommands>();
+    social->setConnection([this] { onDoLoginSuccess(); });
+    _socialNetwork = social->fb();
+    _listeners.add({this, &StartupController::uncoverLogin}, Manager::dispatcher(),
+                   FaceBookCommands::SOCIAL_LOGIN_FAILED);
+    controllers.thirdPartyCommansController = std::move(social);
+
+    controllers.attributionController->start();
 }
 
 void StartupController::requestConfiguration() {
@@ -150,12 +181,13 @@ void StartupController::onLoadFailed(const std::string& fileName) {
 void StartupController::initLobby() {
     if (!Manager::M().activePlayerModel->loginReceived)
         return;
+    setUpStore();
     if (graphicLoaded && Manager::M().textMapLoaded)
         openLobby();
 }
 
 void StartupController::openLobby() {
-    _listeners.remove();
+    _listeners.remove({.type = Consts::GRAPHICS_LOADED_EVENT});
     Manager::C().lobbyController->sendGetRooms();
     Manager::C().lobbyController->sendGetTables();
     Manager::C().lobbyComController->startPingInterval();
@@ -174,6 +206,24 @@ void StartupController::openLobby() {
 }
 
 void StartupController::onDoLoginSuccess() {
+    if (_socialNetwork)
+        _profileRequest =
+            _socialNetwork->requestProfile([this](const SocialProfile& profile) { logInWithProfile(profile); });
+    else
+        logInWithTestProfile();
+}
+
+void StartupController::logInWithProfile(const SocialProfile& profile) {
+    thirdPartyLoggedIn = true;
+    store().saveParam(SOCIAL_ID_KEY, profile.id, StoreScope::device);
+    const std::vector<std::string> words = Str::split(profile.name, ' ');
+    setFbVars({.id = profile.id,
+               .first_name = words[0],
+               .last_name = words.size() > 1 ? words[1] : "",
+               .email = profile.email});
+}
+
+void StartupController::logInWithTestProfile() {
     const Settings::TestProfile& profile = Manager::settings().testProfile;
     if (profile.id.empty()) {
         KSTrace::trace(this, KSTrace::FLOW_LOG_GORUP_ID, "the settings name no test profile");
@@ -194,6 +244,9 @@ void StartupController::uncoverLogin() {
 
 void StartupController::setFbVars(const Identity& identity) {
     KSTrace::hideSecret(identity.accessToken);
+    // The table finds the user by this id, so it must stay the one that the server was given.
+    if (!loginDue())
+        return;
     KSTrace::registerUser(identity.first_name + ' ' + identity.last_name,
                           std::ranges::count(Manager::settings().allowTraceList, identity.id) > 0);
 
@@ -213,8 +266,7 @@ void StartupController::setFbVars(const Identity& identity) {
 void StartupController::sendLogin() {
     ComController& channel = *Manager::C().lobbyComController;
     const bool identified = thirdPartyLoggedIn || guestLoggedIn;
-    const bool due = !_loginSent || loginTry > 1;
-    if (!channel.isConnected() || !identified || !due)
+    if (!channel.isConnected() || !identified || !loginDue())
         return;
     _loginSent = true;
     channel.send("G0", loginParameters(*Manager::M().activePlayerModel, *Manager::M().lobbyModel, loginTry));
@@ -223,6 +275,8 @@ void StartupController::sendLogin() {
 void StartupController::doLogout() {
     store().saveParam(LAST_LOGIN_KEY, "", StoreScope::device);
     store().saveParam(SOCIAL_ID_KEY, "", StoreScope::device);
+    _profileRequest.cancel();
+    Manager::C().thirdPartyCommansController->doLogout();
     Manager::V().headerView->removeUserImage();
     showLoginView();
     thirdPartyLoggedIn = false;

@@ -5,7 +5,9 @@
 
 namespace kestrova {
 
+class SocialNetwork;
 struct Configuration;
+struct SocialProfile;
 
 /// Takes the client from its first frame to the lobby, and out of it again. The configuration starts three loads:
 /// the skin, the texts and the lobby connection with its login. The lobby opens when the last of them is in.
@@ -25,6 +27,7 @@ public:
     void onDoLoginSuccess();
     /// Takes the loading screen off the login buttons, unless it has to name a file that did not load.
     void uncoverLogin();
+    /// Does nothing once the login has gone out under an earlier identity.
     void setFbVars(const Identity& identity);
     /// Sends "G0" if the lobby server has greeted, the user has an identity, and the login is still due.
     void sendLogin();
@@ -42,6 +45,7 @@ public:
     int loginTry = 1;
 
 private:
+    void setUpServices();
     void requestConfiguration();
     void retryConfiguration(const std::string& reason);
     void loadSkin();
@@ -50,10 +54,16 @@ private:
     void onTextMapLoadComplete();
     void onLoadFailed(const std::string& fileName);
     void openLobby();
+    void logInWithProfile(const SocialProfile& profile);
+    void logInWithTestProfile();
+    bool loginDue() const { return !_loginSent || loginTry > 1; }
 
     ListenerGroup _listeners;
     /// The configuration request, or the pause before it is sent again.
     Handle _configuring;
+    /// Null on a desktop.
+    SocialNetwork* _socialNetwork = nullptr;
+    Handle _profileRequest;
     bool _loadFailed = false;
     bool _loginSent = false;
 };

@@ -11,6 +11,9 @@
 #include "models/DailyBonusModel.h"
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/standIns/StandInAttribution.h"
+#include "platform/services/standIns/StandInSocialNetwork.h"
 #include "support/TestClient.h"
 #include "views/lobby/TutorialView.h"
 
@@ -19,6 +22,7 @@
 namespace kestrova {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -76,11 +80,24 @@ TEST_F(Login, TheTestProfileGoesOutWithTheConfiguredFields) {
     EXPECT_THAT(logins(), ElementsAre("G0]]1001[[20[1.05[Tess[Player[[5[1[1[7[1[1[code[a=b[[0[M[[1[-[1001"));
 }
 
-TEST_F(Login, SeparatorsInAProfileShiftNoParameter) {
+TEST_F(Login, AProfileGivesTwoNamesAndNeverASeparator) {
+    client.settings.manufacturer = "Android";
     client.load();
-    startup().thirdPartyLoggedIn = true;
-    startup().setFbVars({.id = "7", .first_name = "A[n]n", .last_name = "L^e~e", .email = "[a]@b"});
-    EXPECT_THAT(logins(), ElementsAre("G0]]7[[20[1.05[Ann[Lee[[1[1[1[0[1[1[[[[0[m[a@b[1[-[7"));
+    const std::pair<const char*, std::string> names[] = {{"Ann", "Ann["}, {"A[n]n L^e~e Roe", "Ann[Lee"}};
+    for (const auto& [name, sent] : names) {
+        dynamic_cast<StandInSocialNetwork&>(*Manager::services().socialNetwork).profile = {"7", name, "[a]@b"};
+        client.tap("facebookLogin_btn");
+        client.advance();
+        EXPECT_EQ(lastLogin().body(), "G0]]7[[20[1.05[" + sent + "[[1[1[1[0[1[1[[[[0[m[a@b[1[-[7");
+        startup().doLogout();
+    }
+}
+
+TEST_F(Login, TheIdentityStaysTheOneThatWasSent) {
+    client.load();
+    client.tap("guestLogin_btn");
+    client.tap("facebookLogin_btn");
+    EXPECT_EQ(user().extUserId, lastLogin().text(0));
 }
 
 TEST_F(Login, TheReplyFillsTheAccountAndOpensTheLobby) {
@@ -204,6 +221,17 @@ TEST_F(Login, OnlyTheUsersOwnUncollectedBonusIsHeldBack) {
     EXPECT_EQ(bonus.bonusAmount, 0);
 }
 
+TEST_F(Login, TheAttributionServiceHearsOfEachUsersFirstLoginOnly) {
+    client.logIn({.ukey = 77});
+    const auto& service = dynamic_cast<StandInAttribution&>(*Manager::services().attribution);
+    const IThirdPartyStore* const platformStore = Manager::C().thirdPartyStoreController.get();
+    logInAgain({.ukey = 77});
+    EXPECT_THAT(service.events, ElementsAre(testing::Pair("Login", "0")));
+    EXPECT_EQ(service.userId, "77");
+    EXPECT_EQ(service.launches, 1);
+    EXPECT_THAT(Manager::C().thirdPartyStoreController.get(), AllOf(testing::NotNull(), platformStore));
+}
+
 TEST_F(Login, TheTraceHoldsNoCredential) {
     client.settings.manufacturer = "Android";
     client.load();
@@ -214,7 +242,8 @@ TEST_F(Login, TheTraceHoldsNoCredential) {
 
     const std::string log = KSTrace::getLog();
     EXPECT_THAT(log, HasSubstr("ZZ echo"));
-    for (const std::string& secret : {Manager::deviceId(), user().loginToken, user().accessToken, client.settings.cipherKey})
+    for (const std::string& secret :
+         {Manager::deviceId(), user().loginToken, client.settings.testProfile.accessToken, client.settings.cipherKey})
         EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/utils/FunctionObject.h"
 #include "common/utils/KSTrace.h"
+#include "controllers/AttributionController.h"
 #include "controllers/ComController.h"
 #include "controllers/SharedObjectController.h"
 #include "controllers/StartupController.h"
@@ -104,6 +105,7 @@ void redirect(int serverId) {
 } // namespace
 
 void LoginCommand::execute(const Message& message) {
+    Manager::C().attributionController->reportOnce("Login", "loginEventSent");
     switch (Result{message.integer(Param::result)}) {
     case Result::knownUser: return logIn(message, false);
     case Result::newUser: return logIn(message, true);
@@ -120,6 +122,7 @@ void LoginCommand::logIn(const Message& reply, bool newUser) {
     user.numSessions = countSession();
     if (const int ukey = reply.integer(Param::userKey); std::exchange(user.ukey, ukey) != ukey)
         forgetDailyBonus();
+    Manager::C().attributionController->setUserId(user.ukey);
 
     takeBonuses(reply.rows(Param::bonuses));
     takeFigures(reply);
@@ -139,7 +142,8 @@ void LoginCommand::takeBonuses(std::vector<Row> bonuses) {
     if (Manager::C().startupController->graphicLoaded)
         announceBonuses();
     else
-        _waitingForSkin = listenOnce(Manager::dispatcher(), Consts::GRAPHICS_LOADED_EVENT, [this] { announceBonuses(); });
+        _waitingForSkin =
+            listenOnce(Manager::dispatcher(), Consts::GRAPHICS_LOADED_EVENT, [this] { announceBonuses(); });
 }
 
 void LoginCommand::announceBonuses() const {

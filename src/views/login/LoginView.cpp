@@ -1,5 +1,6 @@
 #include "views/login/LoginView.h"
 
+#include "commands/thirdParty/IThirdPartyCommands.h"
 #include "common/utils/KSTrace.h"
 #include "controllers/SharedObjectController.h"
 #include "controllers/StartupController.h"
@@ -47,7 +48,7 @@ void shortenGuestName() {
 
 void logInSocially() {
     remember(StartupController::LAST_LOGIN_KEY, SOCIAL_LOGIN);
-    Manager::C().startupController->onDoLoginSuccess();
+    Manager::C().thirdPartyCommansController->doLogin();
 }
 
 void logInAsGuest() {
