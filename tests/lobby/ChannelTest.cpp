@@ -145,8 +145,8 @@ protected:
             client.lobby.send(body);
     }
 
-    BusyMark animation;
     std::vector<int> worked;
+    BusyMark animation;
 };
 
 TEST_F(Queue, MessagesWaitForTheMarkAndTheirEventsComeInnermostFirst) {
