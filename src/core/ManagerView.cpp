@@ -12,6 +12,7 @@
 #include "views/lobby/TutorialView.h"
 #include "views/login/LoginView.h"
 #include "views/login/PreloaderView.h"
+#include "views/table/TableView.h"
 #include "views/windows/GamesRulesWindow.h"
 #include "views/windows/MessageWindowsManager.h"
 
@@ -42,6 +43,7 @@ void ManagerView::initComponents() {
     Screen::place(*frontLayer);
     tutorialView = make<TutorialView>();
     lobbyView = make<LobbyView>(_models.lobbyModel, *_controllers.lobbyController);
+    tableView = make<TableView>(_models.tableModel, *_controllers.tableController);
     settingsView = make<SettingsView>(_models.activePlayerModel);
     supportEmailsView = make<SupportEmailsView>(_models.lobbyModel);
     loginView = make<LoginView>(_models.lobbyModel);
@@ -86,6 +88,8 @@ Ref<DisplayObject> ManagerView::screenNamed(std::string_view viewName) const {
         return loginView;
     if (viewName == "lobby")
         return lobbyView;
+    if (viewName == "table")
+        return tableView;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@ class MessageWindowsManager;
 class PreloaderView;
 class SettingsView;
 class SupportEmailsView;
+class TableView;
 class TutorialView;
 
 /// The root of everything shown: six layers, and the screens that come and go on them.
@@ -56,6 +57,7 @@ public:
     Ref<LoginView> loginView;
     Ref<BackgroundView> backgroundView;
     Ref<LobbyView> lobbyView;
+    Ref<TableView> tableView;
     Ref<HeaderView> headerView;
     Ref<TutorialView> tutorialView;
     Ref<SettingsView> settingsView;

@@ -1,0 +1,74 @@
+#include "views/table/OpponentHandview.h"
+
+#include "core/Manager.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
+#include "models/TableModel.h"
+#include "views/animation/TablePlaces.h"
+#include "views/components/CardView.h"
+#include "views/table/SeatView.h"
+#include "views/table/TableFacts.h"
+#include "views/table/TableView.h"
+
+#include <algorithm>
+
+namespace kestrova {
+namespace {
+
+constexpr double CARD_STEP = 40;
+/// At the bottom only the top edge of the row is on the screen.
+constexpr double BOTTOM_ROW_Y = Consts::CARD_HEIGHT - Consts::CARD_HEIGHT_SMALL;
+/// Two decks with their jokers: no hand is larger, whatever the server says.
+constexpr int MAX_CARDS = 108;
+
+} // namespace
+
+OpponentHandview::OpponentHandview(Ref<SeatModel> seat)
+    : HandView(seat), _seat(std::move(seat)), _player(_seat->player()) {
+    mouseEnabled = mouseChildren = false;
+    const Listener redraw{this, &OpponentHandview::showHand};
+    listeners.add(redraw, Manager::dispatcher(), "B2");
+    listeners.add(redraw, *_player, Consts::PLAYER_NUM_CARDS_UPDATE);
+    listeners.add(redraw, *Manager::M().tableModel, Consts::DECK_SETTINGS_UPDATE);
+}
+
+void OpponentHandview::showHand() {
+    const int count = TableFacts::tilesInUse() ? 0 : std::clamp(_player->numberOfCards(), 0, MAX_CARDS);
+    while (numChildren() > count)
+        removeChildAt(numChildren() - 1);
+    while (numChildren() < count) {
+        const Point place{numChildren() * CARD_STEP, _seat->dir == Consts::DIR_BOTTOM ? BOTTOM_ROW_Y : 0};
+        add<CardView>(CardCode::BACK, Consts::MID_CARD_TYPE)->setPosition(place);
+    }
+    centerOnAnchor();
+}
+
+void OpponentHandview::centerOnAnchor() {
+    const Point anchor = TablePlaces::hand(_seat->dir);
+    const double halfLength = numChildren() * CARD_STEP / 2;
+    if (_seat->dir == Consts::DIR_BOTTOM || _seat->dir == Consts::DIR_TOP)
+        return setPosition({anchor.x - halfLength, anchor.y});
+
+    // At the sides the row is turned to run down the table's edge, outside the place where cards land; lying flat it
+    // would cover the melds.
+    setRotation(90);
+    const Rect card = children().empty() ? Rect{} : children().front()->localBounds();
+    const double across = _seat->dir == Consts::DIR_RIGHT ? card.width + card.height : 0;
+    setPosition({anchor.x + across, anchor.y - halfLength});
+}
+
+void OpponentHandview::drawRedThreeReplacment() {
+    const std::vector<std::string> redThrees = CardCode::split(_player->redThree);
+    forEachRedThree(CardCode::count(_player->redThree),
+                    [this, redThrees](int number) { replaceRedThree(redThrees[number]); });
+}
+
+void OpponentHandview::replaceRedThree(const std::string& redThree) {
+    _player->setNumberOfCards(std::clamp(_player->numberOfCards(), 1, MAX_CARDS) - 1);
+    flyReplacement(TablePlaces::hand(_seat->dir), [this, redThree] {
+        _player->setNumberOfCards(std::min(_player->numberOfCards(), MAX_CARDS) + 1);
+        Manager::V().tableView->seatsMap.at(_seat->dir)->addRedThree(redThree);
+    });
+}
+
+} // namespace kestrova

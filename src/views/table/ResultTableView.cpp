@@ -1,0 +1,127 @@
+#include "views/table/ResultTableView.h"
+
+#include "core/Manager.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
+#include "models/AssetsModel.h"
+#include "models/LobbyModel.h"
+#include "models/ResultTableModel.h"
+#include "models/TableModel.h"
+#include "platform/display/TextField.h"
+#include "platform/input/PointerEvent.h"
+#include "platform/time/Clock.h"
+#include "views/components/CardView.h"
+#include "views/components/PlayerPicture.h"
+#include "views/table/TableView.h"
+
+#include <algorithm>
+
+namespace kestrova {
+namespace {
+
+constexpr double TOP = 250;
+constexpr Millis SHOW_TIME = 5s;
+constexpr int CARDS_PER_LINE = 13;
+/// A few cards are enlarged up to this scale.
+constexpr double MAX_CARD_SCALE = 1.45;
+/// The headers before this one are the same at every table, and so the skin's own.
+constexpr std::size_t FIRST_WRITTEN_HEADER = 2;
+
+Ref<Clip> rowOf(const Clip& board, int index) {
+    return board.clip("player_" + std::to_string(index));
+}
+
+void emptyRow(Clip& row) {
+    PlayerPicture::clear(*row.clip("playerImage"));
+    row.clip("cell_1")->removeChildren();
+    for (const char* cell : {"cell_0", "cell_2", "cell_3"})
+        row.label(cell)->setText("");
+}
+
+void showCards(Container& cell, std::string_view codes, const Rect& room) {
+    Cards cards = makeCards(codes);
+    std::ranges::stable_sort(cards, {}, [](const auto& card) { return card->rankOrder(true); });
+    for (int index = 0; const Ref<CardModel>& card : cards) {
+        const int line = index / CARDS_PER_LINE;
+        const int place = index++ % CARDS_PER_LINE;
+        cell.add<CardView>(card, Consts::RESULT_CARD_TYPE)
+            ->setPosition({place * Consts::CARD_WIDTH_RESULT, line * Consts::CARD_HEIGHT_RESULT});
+    }
+    if (const Rect size = cell.localBounds(); !size.empty()) {
+        cell.setScale(std::min({MAX_CARD_SCALE, room.width / size.width, room.height / size.height}));
+        cell.setPosition({room.x, room.center().y - cell.height() / 2});
+    }
+}
+
+} // namespace
+
+ResultTableView::ResultTableView(Ref<ResultTableModel> results)
+    : ViewBase(results), _results(std::move(results)), _mc(AssetsModel::ResultTable_mc.create()) {
+    addChild(_mc);
+    _mc->setPosition({-_mc->width() / 2, TOP});
+    writeViewText();
+    buttonMode = true;
+    hide();
+    // A tap on the cross bubbles up to the view like any other.
+    listeners.add({this, &ResultTableView::hide}, *this, PointerEvent::CLICK);
+    listeners.add({this, &ResultTableView::onRoundFinished}, Manager::dispatcher(), "BB");
+}
+
+void ResultTableView::removeView() {
+    removeFromParent();
+    Manager::V().tableView->resultTableView = nullptr;
+}
+
+void ResultTableView::onRemoved() {
+    listeners.remove();
+    _hideTimer.cancel();
+    _pictureLoads.cancel();
+    ViewBase::onRemoved();
+}
+
+void ResultTableView::writeViewText() {
+    const auto write = [this](const std::string& path, std::string_view key) {
+        _mc->label(path)->setTextKey(key, false);
+    };
+    write("title_lbl", "resultTable_title_lbl");
+    write("titleShadow_lbl", "resultTable_title_lbl");
+    write("player_0.congrats_lbl", "congratulations_lbl");
+    // The rows of a multi-table tournament fill the same four columns as those of a ring table.
+    const auto& headers = Manager::M().tableModel->tableMode == Consts::MODE_SINGLE
+                              ? Consts::RESULT_TABLE_SINGLE_HEADERS
+                              : Consts::RESULT_TABLE_RING_HEADERS;
+    for (std::size_t column = FIRST_WRITTEN_HEADER; column < headers.size(); ++column)
+        write("header_" + std::to_string(column), headers[column]);
+}
+
+void ResultTableView::onRoundFinished() {
+    _pictureLoads.cancel();
+    const int players = std::min(static_cast<int>(_results->playerInfo.size()), TableModel::SEAT_COUNT);
+    for (int index = 0; index < TableModel::SEAT_COUNT; ++index) {
+        emptyRow(*rowOf(*_mc, index));
+        if (index < players)
+            fillRow(*rowOf(*_mc, index), _results->playerInfo[index]);
+    }
+    _mc->gotoAndStop(players);
+    setVisible(true);
+    _hideTimer = after(SHOW_TIME, [this] { hide(); });
+}
+
+void ResultTableView::fillRow(Clip& row, const ResultRow& result) {
+    Container& picture = *row.clip("playerImage");
+    if (result.name.find("Guest_") != std::string::npos)
+        PlayerPicture::showDefault(picture);
+    else
+        _pictureLoads.add(PlayerPicture::load(picture, Manager::M().lobbyModel->skinId, result.extUserId));
+    row.label("cell_0")->setText(result.name);
+    showCards(*row.clip("cell_1"), result.cardsLeft, row.child("cardsArea")->getBounds(row));
+    row.label("cell_2")->setText(result.points);
+    row.label("cell_3")->setText(result.total);
+}
+
+void ResultTableView::hide() {
+    _hideTimer.cancel();
+    setVisible(false);
+}
+
+} // namespace kestrova
