@@ -35,9 +35,10 @@ public:
     /// From sending the turn's moves until the server has played them back, the hand and the melds belong to the
     /// server: a move staged or undone meanwhile would lose or double cards.
     bool turnHeld() const { return _turnHeld; }
-    /// Also ends the drag and closes the questions that would lead to another move.
     void holdTurn();
     void releaseTurn() { _turnHeld = false; }
+    /// Ends the drag, and closes the question or the options, with which the user was about to move.
+    void abandonMove();
 
     Ref<MidCardsModel> model;
     std::weak_ptr<MidCardsView> view;

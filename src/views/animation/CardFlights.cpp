@@ -1,0 +1,32 @@
+#include "views/animation/CardFlights.h"
+
+#include "core/Manager.h"
+#include "core/ManagerView.h"
+#include "models/CardModel.h"
+#include "platform/display/Tween.h"
+#include "views/table/CardView.h"
+
+namespace kestrova {
+
+Ref<CardView> CardFlights::fly(const Flight& flight, Callback onLanding) {
+    auto card = Manager::V().animLayer->add<CardView>(make<CardModel>(flight.card), Consts::MID_CARD_TYPE);
+    card->setPosition(flight.from);
+    card->mouseEnabled = card->mouseChildren = false;
+
+    auto land = [card, stays = flight.stays, landed = std::move(onLanding)] {
+        if (!stays)
+            card->removeFromParent();
+        if (landed)
+            landed();
+    };
+    keep(tween(*card, {.x = flight.to.x, .y = flight.to.y}, {flight.duration, flight.delay, flight.ease},
+               std::move(land)));
+    return card;
+}
+
+void CardFlights::stopAll() {
+    _running.cancel();
+    Manager::V().animLayer->removeChildren();
+}
+
+} // namespace kestrova
