@@ -11,7 +11,7 @@
 #include "platform/input/PointerEvent.h"
 #include "views/meldArea/MeldAreaView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 
 #include <algorithm>
 

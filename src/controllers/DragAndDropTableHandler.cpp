@@ -12,7 +12,7 @@
 #include "views/meldArea/MeldView.h"
 #include "views/midCards/MidCardsGinView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
 
@@ -63,7 +63,7 @@ public:
     }
 
 protected:
-    static bool mayMeld() { return tableZone()->btn()->enabled() && !moves().turnHeld(); }
+    static bool mayMeld() { return tableZone()->btn->enabled() && !moves().turnHeld(); }
 
     const Ref<ActivePlayerHandView> _playerHand;
 
@@ -109,7 +109,7 @@ private:
 class DiscardHandler : public DragAndDropTableHandler {
 public:
     void dragRequest(DragAndDrop& dnd) override {
-        if (!moves().canPickup() || midCards().discardCardPlaceHolder()->children().empty())
+        if (!moves().canPickup() || midCards().discardCardPlaceHolder->children().empty())
             dnd.rejectDragRequest();
     }
 
@@ -122,7 +122,7 @@ public:
 
 private:
     DragAndDrop::Views getDraggedViews(const DragAndDrop& /*dnd*/) override {
-        return {midCards().discardCardPlaceHolder()->children().back()};
+        return {midCards().discardCardPlaceHolder->children().back()};
     }
 };
 
@@ -142,8 +142,7 @@ public:
 private:
     /// The card exists only for its drag, so it is always of the deck style and on the stock that are shown.
     DragAndDrop::Views getDraggedViews(const DragAndDrop& /*dnd*/) override {
-        _backCard = midCards().stockPlaceHolder()->add<CardView>(kestrova::make<CardModel>(CardCode::BACK),
-                                                                 Consts::MID_CARD_TYPE);
+        _backCard = midCards().stockPlaceHolder->add<CardView>(CardCode::BACK, Consts::MID_CARD_TYPE);
         _backCard->mouseEnabled = _backCard->mouseChildren = false;
         return {_backCard};
     }
@@ -189,16 +188,16 @@ MidCardsView& DragAndDropTableHandler::midCards() {
 }
 
 Ref<Button> DragAndDropTableHandler::stockZone() {
-    return midCards().stoke_btn();
+    return midCards().stoke_btn;
 }
 
 Ref<Button> DragAndDropTableHandler::discardZone() {
-    return midCards().discard_btn();
+    return midCards().discard_btn;
 }
 
 Ref<Button> DragAndDropTableHandler::knockZone() {
     const auto gin = midCards().ref<MidCardsGinView>();
-    return gin ? gin->knock_btn() : nullptr;
+    return gin ? gin->knock_btn : nullptr;
 }
 
 Ref<MeldAreaView> DragAndDropTableHandler::tableZone() {
@@ -206,11 +205,11 @@ Ref<MeldAreaView> DragAndDropTableHandler::tableZone() {
 }
 
 Ref<Container> DragAndDropTableHandler::meldsZone() {
-    return tableZone()->meldPlaceHolder();
+    return tableZone()->meldPlaceHolder;
 }
 
 Ref<DisplayObject> DragAndDropTableHandler::playerZone() {
-    return Manager::C().tableController->ownSeatView()->big_kub_stand();
+    return Manager::C().tableController->ownSeatView()->big_kub_stand;
 }
 
 } // namespace kestrova

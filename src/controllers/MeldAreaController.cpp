@@ -11,7 +11,6 @@
 #include "models/ActivePlayerModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
-#include "platform/input/PointerEvent.h"
 #include "views/meldArea/MeldAreaView.h"
 #include "views/meldArea/MeldView.h"
 #include "views/table/SeatBottomView.h"
@@ -60,7 +59,7 @@ void takeSideStockIfDue() {
 void MeldAreaController::onMeldAreaPress() {
     if (midCards().turnHeld())
         return;
-    Manager::C().soundController->playFx("MeldArea", GAME_SOUND_CHANNEL);
+    Manager::C().soundController->playFx("MeldArea");
     const Cards selected = table().selectedCards();
     const auto meld = make<MeldModel>(selected, table().userSeatId(), ++_tempMeldId, MELD_TYPE_RUN, false);
 
@@ -90,13 +89,9 @@ void MeldAreaController::mergeIntoSameRankMeld(const MeldModel& meld) {
     }
 }
 
-void MeldAreaController::onMeldPress(const PointerEvent& event) {
-    addToMeld(*event.currentTargetAs<MeldView>());
-}
-
 bool MeldAreaController::isOpenToUser(const MeldView& meldView) {
     const bool shared = !playing(GAME_ID_BURRACO) && !playing(GAME_ID_CANASTA);
-    return shared || meldView.getModel()->ownerSeat == table().userSeatId();
+    return shared || meldView.meld()->ownerSeat == table().userSeatId();
 }
 
 void MeldAreaController::addToMeld(const MeldView& meldView) {
@@ -104,7 +99,7 @@ void MeldAreaController::addToMeld(const MeldView& meldView) {
         return;
     if (!isOpenToUser(meldView))
         return TableRules::showRefusal(ERROR_ADD_OPPONENT_MELD);
-    const Ref<MeldModel> meld = meldView.getModel();
+    const Ref<MeldModel> meld = meldView.meld();
     const Cards selected = table().selectedCards();
     AddRecord record;
 
@@ -147,7 +142,7 @@ void MeldAreaController::followUp(ValidationResult result) {
 }
 
 void MeldAreaController::openMeldOptions(std::string_view type) {
-    meldOptions = Window::open<MeldOptionsWindow>(TableRules::current().meldOptions(), std::string{type});
+    meldOptions = Window::open<MeldOptionsWindow>(TableRules::current().meldOptions(), type);
 }
 
 void MeldAreaController::onOptionMeldSelected(const MeldOption& meldObject, std::string_view type) {

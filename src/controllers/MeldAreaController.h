@@ -9,7 +9,6 @@ class MeldAreaView;
 class MeldView;
 class Window;
 struct MeldOption;
-struct PointerEvent;
 
 /// Turns the user's meld and add gestures into moves that the rules have accepted, and stages them: they change the
 /// table at once, and reach the server with the command that closes the turn.
@@ -19,8 +18,7 @@ public:
 
     /// Tries the selected cards as a new meld.
     void onMeldAreaPress();
-    /// Tries the selected card as an add to the meld view that listens.
-    void onMeldPress(const PointerEvent& event);
+    /// Tries the selected card as an add to the meld.
     void addToMeld(const MeldView& meldView);
     /// In Burraco and Canasta a meld takes cards only from its owner.
     static bool isOpenToUser(const MeldView& meldView);

@@ -27,7 +27,7 @@ namespace {
 constexpr int GIN_KNOCK_THRESHOLD = 10;
 
 void play(const char* effect) {
-    Manager::C().soundController->playFx(effect, GAME_SOUND_CHANNEL);
+    Manager::C().soundController->playFx(effect);
 }
 
 void enable(Button& button, bool enabled) {
@@ -69,7 +69,7 @@ bool MidCardsController::canPickup() const {
 void MidCardsController::drawCard() {
     play("MidCards");
     if (const auto shown = view.lock())
-        enable(*shown->stoke_btn(), false);
+        enable(*shown->stoke_btn, false);
     sendMove(CMD_DRAW);
 }
 
@@ -106,13 +106,11 @@ void MidCardsController::discard() {
 }
 
 void MidCardsController::askBeforeDiscard(const char* question) {
-    // The window blocks the pile, so the button can be live behind it however the question is closed.
-    enableDiscardButton(true);
-    const Callback confirm = [this] {
-        enableDiscardButton(false);
-        sendDiscardCommand();
-    };
-    _question = Window::open<MessageDialogWindow>(MESSAGE_WINDOW_TYPE_ALERT, question, std::vector<std::string>{}, confirm);
+    const Callback confirm = [this] { sendDiscardCommand(); };
+    const Callback cancel = [this] { enableDiscardButton(true); };
+    const auto window = Window::open<MessageDialogWindow>(MESSAGE_WINDOW_TYPE_ALERT, question, TextParams{}, confirm, cancel);
+    window->onCross = cancel;
+    _question = window;
 }
 
 void MidCardsController::knock() {
@@ -125,7 +123,7 @@ void MidCardsController::knock() {
     if (const GameLogic::Result refusal = gin->validateKnock(selected))
         return TableRules::showRefusal(refusal);
 
-    enable(*ginView->knock_btn(), false);
+    enable(*ginView->knock_btn, false);
     sendMelds();
     sendClosing(CMD_KNOCK, {selected.front()->cardStr});
 }
@@ -207,12 +205,12 @@ void MidCardsController::abandonMove() {
 
 bool MidCardsController::discardButtonEnabled() const {
     const auto shown = view.lock();
-    return shown && shown->discard_btn()->enabled();
+    return shown && shown->discard_btn->enabled();
 }
 
 void MidCardsController::enableDiscardButton(bool enabled) const {
     if (const auto shown = view.lock())
-        enable(*shown->discard_btn(), enabled);
+        enable(*shown->discard_btn, enabled);
 }
 
 } // namespace kestrova

@@ -64,29 +64,29 @@ SeatController::SeatController(const Ref<SeatModel>& seat)
     : dataPanelCtrl(make<DataPanelController>(seat)), avatarBoxCtrl(make<AvatarBoxController>(seat)) {}
 
 void SeatController::onTakeSeatBtnPress() {
-    table().ownSeatView()->takeSeat()->setVisible(false);
+    table().ownSeatView()->takeSeat->setVisible(false);
     const std::string avatar = Message::withoutSeparators(Manager::M().activePlayerModel->extAvatarId());
     Manager::C().tableComController->send("BV", {Manager::M().tableModel->tableId, ANY_SEAT, "0", avatar});
 }
 
 void SeatController::onJoinNextRoundBtnPress() {
-    table().ownSeatView()->joinNextRound()->setVisible(false);
+    table().ownSeatView()->joinNextRound->setVisible(false);
     table().send("B5");
 }
 
 void SeatController::onIamBackClick() {
-    table().ownSeatView()->imBack()->setVisible(false);
+    table().ownSeatView()->imBack->setVisible(false);
     table().ownSeatView()->swapButtonDepth(false);
     table().send("BE");
 }
 
 void SeatController::onPassClick() {
-    table().ownSeatView()->pass()->setVisible(false);
+    table().ownSeatView()->pass->setVisible(false);
     MidCardsController::sendMove(Consts::CMD_PASS);
 }
 
 void SeatController::onDonePress() {
-    table().ownSeatView()->done()->setVisible(false);
+    table().ownSeatView()->done->setVisible(false);
     midCards().sendDoneCommand();
 }
 
@@ -99,7 +99,7 @@ void SeatController::onUndoPickupClick() {
     if (midCards().turnHeld())
         return;
     undoTurn();
-    table().ownSeatView()->undoPickup()->setVisible(false);
+    table().ownSeatView()->undoPickup->setVisible(false);
     midCards().holdTurn();
     MidCardsController::sendMove(Consts::CMD_DISCARD, {Manager::M().activePlayerModel->pickedUpCard()});
 }

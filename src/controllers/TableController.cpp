@@ -2,12 +2,12 @@
 
 #include "common/utils/KSTrace.h"
 #include "common/utils/TextMap.h"
+#include "controllers/AttributionController.h"
 #include "controllers/ComController.h"
 #include "controllers/DragAndDropTableController.h"
 #include "controllers/MeldAreaController.h"
 #include "controllers/MidCardsController.h"
 #include "controllers/SeatController.h"
-#include "controllers/SharedObjectController.h"
 #include "controllers/SoundController.h"
 #include "controllers/TableRules.h"
 #include "controllers/promotion/PromotionManager.h"
@@ -23,7 +23,7 @@
 #include "platform/data/Number.h"
 #include "views/lobby/LevelUpView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 #include "views/table/ResultTableView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
@@ -49,10 +49,6 @@ bool byRank(const CardModel& a, const CardModel& b) {
 
 bool bySuit(const CardModel& a, const CardModel& b) {
     return a.suit == b.suit ? byRank(a, b) : a.suit < b.suit;
-}
-
-void reportOnce(const std::string& event, const std::string& mark) {
-    REPORT_ONCE
 }
 
 void countGame(bool won) {
@@ -212,14 +208,12 @@ int TableController::userSeatId() const {
 }
 
 Ref<SeatBottomView> TableController::ownSeatView() const {
-    if (!tableShown())
-        return nullptr;
-    return std::dynamic_pointer_cast<SeatBottomView>(seatControllerMap.at(DIR_BOTTOM)->view.lock());
+    return tableShown() ? view.lock()->bottomSeat() : nullptr;
 }
 
 Ref<ActivePlayerHandView> TableController::handView() const {
     const auto seat = ownSeatView();
-    return seat ? seat->activePlayerHandView : nullptr;
+    return seat ? seat->activePlayerHandView() : nullptr;
 }
 
 Cards TableController::selectedCards() const {
@@ -245,12 +239,12 @@ Cards TableController::handAsArranged() const {
     if (!hand || hand->children().size() != held.size())
         return held;
 
-    std::vector<Ref<DisplayObject>> views = hand->children();
+    CardViews views = hand->cardViews();
     if (_model->userCradsTypeSelection() == TILES_DECK)
         std::ranges::stable_sort(views, {}, [](const auto& tile) { return std::pair{tile->y(), tile->x()}; });
     Cards arranged;
     for (const auto& card : views)
-        arranged.push_back(make<CardModel>(card->ref<CardView>()->cardStr));
+        arranged.push_back(make<CardModel>(card->cardStr));
     return arranged;
 }
 
@@ -266,7 +260,7 @@ void TableController::sortHand(bool (*before)(const CardModel&, const CardModel&
     HandModel& hand = *account().hand;
     if (!_model->activePlayer || hand.cards.empty())
         return;
-    Manager::C().soundController->playFx("SortCards", GAME_SOUND_CHANNEL);
+    Manager::C().soundController->playFx("SortCards");
     Manager::C().dragAndDropTableController->clear();
 
     Cards sorted = hand.cards;
@@ -292,7 +286,7 @@ void TableController::endGame(const GameOutcome& outcome) {
     const bool atTrainer = _model->tableType == TYPE_TRAINER;
     const bool standingUnchanged = outcome.rank == user.rank() && outcome.level == user.level;
     if (atTrainer)
-        reportOnce("Finish Trainer", "finishTrainerEventSent");
+        Manager::C().attributionController->reportOnce("Finish Trainer", "finishTrainerEventSent");
     announceOutcome(outcome);
     countGame(outcome.won);
 
@@ -314,18 +308,20 @@ void TableController::announceOutcome(const GameOutcome& outcome) {
         Window::open<LevelUpView>(outcome.level, 0);
         const std::string level = Str::of(outcome.level);
         if (std::ranges::count(REPORTED_LEVELS, outcome.level) != 0)
-            reportOnce("Level " + level + " Reached", "reachedLevel" + level + "EventSent");
+            Manager::C().attributionController->reportOnce("Level " + level + " Reached", "reachedLevel" + level + "EventSent");
         return;
     }
     _model->win = outcome.won;
     _model->winAmount = outcome.chipsWon;
-    Manager::C().soundController->playFx(outcome.won ? "Winner" : "Loser", GAME_SOUND_CHANNEL);
+    Manager::C().soundController->playFx(outcome.won ? "Winner" : "Loser");
 }
 
 void TableController::clearTable(bool delayClear) {
     Manager::C().midCardsController->abandonMove();
     Manager::C().midCardsController->releaseTurn();
     flights.stopAll();
+    if (tableShown())
+        view.lock()->clearRound();
 
     Manager::M().midCardsModel->clearDiscardPile();
     Manager::M().midCardsModel->setKnockCard(nullptr);

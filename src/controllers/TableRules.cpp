@@ -40,7 +40,7 @@ GameLogic& current() {
 }
 
 void showRefusal(GameLogic::Result result) {
-    std::vector<std::string> params;
+    TextParams params;
     if (namesOpeningScore(result))
         params.push_back(Str::of(openingScore()));
     Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ERROR, "validationError_" + Str::of(result) + "_txt", params);

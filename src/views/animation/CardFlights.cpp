@@ -2,16 +2,14 @@
 
 #include "core/Manager.h"
 #include "core/ManagerView.h"
-#include "models/CardModel.h"
 #include "platform/display/Tween.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 
 namespace kestrova {
 
 Ref<CardView> CardFlights::fly(const Flight& flight, Callback onLanding) {
-    auto card = Manager::V().animLayer->add<CardView>(make<CardModel>(flight.card), Consts::MID_CARD_TYPE);
+    auto card = Manager::V().animLayer->add<CardView>(flight.card, Consts::MID_CARD_TYPE);
     card->setPosition(flight.from);
-    card->mouseEnabled = card->mouseChildren = false;
 
     auto land = [card, stays = flight.stays, landed = std::move(onLanding)] {
         if (!stays)

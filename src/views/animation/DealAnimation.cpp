@@ -8,7 +8,7 @@
 #include "core/ManagerView.h"
 #include "models/TableModel.h"
 #include "views/animation/TablePlaces.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ constexpr Millis CADENCE = 150ms;
 constexpr Millis FLIGHT_TIME = 200ms;
 
 void playDealSound() {
-    Manager::C().soundController->playFx("CardDeal", GAME_SOUND_CHANNEL);
+    Manager::C().soundController->playFx("CardDeal");
 }
 
 Ref<Container> holderAt(const std::string& dir) {
@@ -83,7 +83,7 @@ Point DealAnimation::placeInUserHand(int dealt) const {
 void DealAnimation::land(bool inUserHand, Point place) {
     playDealSound();
     if (inUserHand)
-        holderAt(DIR_BOTTOM)->add<CardView>(make<CardModel>(CardCode::BACK), HAND_CARD_TYPE)->setPosition(place);
+        holderAt(DIR_BOTTOM)->add<CardView>(CardCode::BACK, HAND_CARD_TYPE)->setPosition(place);
     if (--_cardsInFlight == 0)
         _callback();
 }

@@ -6,7 +6,7 @@
 #include "models/SeatModel.h"
 #include "views/animation/GlowPulse.h"
 #include "views/animation/TablePlaces.h"
-#include "views/table/CardView.h"
+#include "views/components/CardView.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@ namespace kestrova::TablePlaces {
 namespace {
 
 Point ofMidCards(std::string_view child) {
-    const auto& clip = Manager::V().tableView->midCardsView->mc();
+    const auto& clip = Manager::V().tableView->midCardsView->mc;
     const auto anchor = clip->find(child);
     return of(anchor ? *anchor : *clip->child("stockPlaceHolder"));
 }

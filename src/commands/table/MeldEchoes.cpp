@@ -1,0 +1,219 @@
+#include "commands/table/MeldEchoes.h"
+
+#include "commands/table/MoveEcho.h"
+#include "controllers/TableController.h"
+#include "controllers/TableRules.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
+#include "gameEngine/BurracoGameLogic.h"
+#include "gameEngine/GinGameLogic.h"
+#include "gameEngine/Rummy51GameLogic.h"
+#include "models/ActivePlayerModel.h"
+#include "models/MeldAreaModel.h"
+#include "models/MidCardsModel.h"
+#include "models/TableModel.h"
+#include "views/components/DataPanelView.h"
+#include "views/table/SeatBottomView.h"
+#include "views/table/TableView.h"
+
+#include <algorithm>
+
+namespace kestrova::MeldEchoes {
+
+using namespace Consts;
+
+namespace {
+
+constexpr bool HIGHLIGHTED = true;
+
+TableController& table() {
+    return *Manager::C().tableController;
+}
+
+MeldAreaModel& area() {
+    return *Manager::M().meldAraeModel;
+}
+
+HandModel& hand() {
+    return *Manager::M().activePlayerModel->hand;
+}
+
+/// The cards have left the user's hand for good. Staging has taken them out, unless the server plays for the user.
+void confirmPlayed(std::string_view codes) {
+    const auto copiesIn = [](const Cards& cards, const std::string& code) {
+        return std::ranges::count(cards, code, &CardModel::cardStr);
+    };
+    for (const std::string& code : CardCode::split(codes)) {
+        if (const auto noted = findCard(hand().tempCards, code); noted != hand().tempCards.end())
+            hand().tempCards.erase(noted);
+        if (copiesIn(hand().cards, code) > copiesIn(hand().tempCards, code))
+            hand().removeCard(code);
+    }
+}
+
+/// The user's record of this move, or null.
+const AddRecord* findStaged(const std::vector<AddRecord>& records, const MoveEcho& echo) {
+    const auto found = std::ranges::find_if(records, [&echo](const AddRecord& record) {
+        return record.id == echo.meldId && std::ranges::is_permutation(record.card, echo.cards);
+    });
+    return echo.userActs && found != records.end() ? &*found : nullptr;
+}
+
+bool isEnd(std::string_view position) {
+    return position == DIR_ADD_LEFT || position == DIR_ADD_RIGHT;
+}
+
+std::string_view endFor(const MeldModel& meld, const CardModel& card) {
+    if (!meld.isRun() || meld.cards.empty())
+        return DIR_ADD_RIGHT;
+    const CardModel& first = *meld.cards.front();
+    const bool low = card.rank == 'A' ? first.rank == '2' : first.rankOrder(false) > card.rankOrder(false);
+    return low ? DIR_ADD_LEFT : DIR_ADD_RIGHT;
+}
+
+void placeAddedCard(MeldModel& meld, const MoveEcho& echo) {
+    const CardModel card{CardCode::last(echo.cards)};
+    if (auto* burraco = TableRules::as<BurracoGameLogic>(); burraco && meld.isRun()) {
+        AddRecord unused;
+        burraco->placeCard(meld, card, unused);
+        return;
+    }
+    const std::string_view end = isEnd(echo.position) ? std::string_view{echo.position} : endFor(meld, card);
+    meld.addCard(card.cardStr, end, HIGHLIGHTED);
+
+    // The trainer does not always name the right end.
+    const bool byTrainer = echo.player->name.find("Trainer") != std::string::npos;
+    if (byTrainer && meld.isRun() && TableRules::current().checkRunMeld(meld) != VALIDATION_SUCSSES) {
+        meld.removeCard(card.cardStr, end);
+        meld.addCard(card.cardStr, end == DIR_ADD_LEFT ? DIR_ADD_RIGHT : DIR_ADD_LEFT, HIGHLIGHTED);
+    }
+}
+
+/// In its place, since a later add of the same turn may lie beyond it.
+void highlightStagedCard(MeldModel& meld, const AddRecord& add) {
+    for (int step = 0; step < meld.size(); ++step) {
+        const int place = add.pos == DIR_ADD_LEFT ? step : meld.size() - 1 - step;
+        if (meld.cards[place]->cardStr == add.card)
+            return meld.switchCard(add.card, place, HIGHLIGHTED);
+    }
+}
+
+void switchInRun(MeldModel& meld, const CardModel& card) {
+    const bool burraco = TableRules::as<BurracoGameLogic>() != nullptr;
+    const auto representedRank = burraco ? BurracoGameLogic::getRepresentedJoker : Rummy51GameLogic::getRepresentedJoker;
+    for (int place = 0; place < meld.size(); ++place) {
+        const Ref<CardModel> wild = meld.cards[place];
+        if (!wild->isWild() || representedRank(meld, place) != std::string{card.rank})
+            continue;
+        meld.switchCard(card.cardStr, place, HIGHLIGHTED);
+        if (burraco) {
+            const CardModel& first = *meld.cards.front();
+            const bool low = (first.rank == '3' && first.suit == wild->suit) || meld.cards.back()->rank == 'A';
+            meld.addCard(wild->cardStr, low ? DIR_ADD_LEFT : DIR_ADD_RIGHT, HIGHLIGHTED);
+        }
+        return;
+    }
+}
+
+void applySwitch(MeldModel& meld, const MoveEcho& echo) {
+    const Cards cards = makeCards(echo.cards);
+    if (meld.isRun())
+        return switchInRun(meld, *cards.front());
+    meld.removeCard(CardCode::JOKER, DIR_ADD_RIGHT);
+    for (const auto& card : cards)
+        meld.addCard(card->cardStr, DIR_ADD_RIGHT, HIGHLIGHTED);
+}
+
+/// After a knock the next player lays off without drawing, so the turn's snapshot is due now.
+void startLayOffIfUsers(const MoveEcho& echo) {
+    if (!echo.userHasNextSeat)
+        return;
+    table().takeSnapShot();
+    MoveEcho::sendAcknoladgeCommand();
+}
+
+} // namespace
+
+void meld(const MoveEcho& echo) {
+    const auto laid = make<MeldModel>(makeCards(echo.cards), echo.actingSeat, echo.meldId, echo.meldType, HIGHLIGHTED);
+    if (echo.userActs) {
+        area().clearTempMelds();
+        area().tempMelds.push_back(laid->copy());
+        confirmPlayed(echo.cards);
+        if (auto* rummy51 = TableRules::as<Rummy51GameLogic>())
+            rummy51->validateMinInitialMeldScore = true;
+    }
+    echo.countCards(-laid->size());
+    area().addMeld(laid);
+}
+
+void add(const MoveEcho& echo) {
+    MeldModel& target = *area().getMeldById(echo.meldId);
+    if (echo.userActs) {
+        target.inSwitchMode = false;
+        if (const auto confirmed = findMeld(area().tempMelds, echo.meldId))
+            placeAddedCard(*confirmed, echo);
+        confirmPlayed(CardCode::last(echo.cards));
+    }
+    echo.countCards(-1);
+
+    const AddRecord* const staged = findStaged(area().tempAdds, echo);
+    if (staged && (!isEnd(echo.position) || echo.position == staged->pos))
+        return highlightStagedCard(target, *staged);
+    if (staged)
+        target.removeCard(staged->card, staged->pos);
+    placeAddedCard(target, echo);
+}
+
+void switchJoker(const MoveEcho& echo) {
+    MeldModel& target = *area().getMeldById(echo.meldId);
+    const bool staged = findStaged(area().tempSwitches, echo) != nullptr;
+    // In Burraco the wild card stays in the meld.
+    const bool winsJoker = !TableRules::as<BurracoGameLogic>();
+    if (echo.userActs) {
+        target.inSwitchMode = false;
+        if (const auto confirmed = findMeld(area().tempMelds, echo.meldId))
+            applySwitch(*confirmed, echo);
+        if (winsJoker)
+            hand().tempCards.push_back(make<CardModel>(CardCode::JOKER));
+        if (winsJoker && !staged)
+            hand().addCard(CardCode::JOKER);
+        confirmPlayed(echo.cards);
+    }
+    if (!staged)
+        applySwitch(target, echo);
+    echo.countCards((winsJoker ? 1 : 0) - CardCode::count(echo.cards));
+}
+
+void knock(const MoveEcho& echo) {
+    const std::string card = CardCode::last(echo.cards);
+    Manager::M().tableModel->lastGinTurn = true;
+    if (echo.userActs)
+        hand().removeCard(card);
+    echo.countCards(-1);
+    area().orignalGinMelds = TableController::copyMeldAreaMelds(area().melds);
+    if (auto* gin = TableRules::as<GinGameLogic>())
+        gin->isGinWin = echo.deadwood == 0;
+    echo.player->setDeadwoodValue(echo.deadwood);
+    Manager::M().midCardsModel->setKnockCard(make<CardModel>(card));
+    startLayOffIfUsers(echo);
+}
+
+void done(const MoveEcho& echo) {
+    echo.player->setDeadwoodValue(echo.deadwood);
+    startLayOffIfUsers(echo);
+}
+
+void pass(const MoveEcho& echo) {
+    if (echo.userActs) {
+        Manager::M().activePlayerModel->setPassStatus(DRAW_ALLOWED);
+        table().ownSeatView()->showPassBtn();
+    }
+    Manager::V().tableView->getSeatViewById(echo.actingSeat)->dataPanel->showPassIndicator();
+    if (echo.userHasNextSeat)
+        MoveEcho::sendAcknoladgeCommand();
+}
+
+} // namespace kestrova::MeldEchoes
