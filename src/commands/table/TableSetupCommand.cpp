@@ -7,12 +7,14 @@
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "gameEngine/CanastaGameLogic.h"
 #include "gameEngine/Rummy51GameLogic.h"
 #include "models/ActivePlayerModel.h"
 #include "models/MeldAreaModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
+#include "views/table/TableView.h"
 
 namespace kestrova {
 
@@ -109,6 +111,9 @@ void readSingleTerms(const Message& message, TableModel& table) {
 void TableSetupCommand::apply(const Message& message, BusyMark& /*busy*/) {
     table().clearTable();
     table().clearSeats();
+    // Views build themselves from their first snapshot only, so a reconnect needs new ones.
+    Manager::V().tableView->closeTable();
+    Manager::V().tableView->addTable();
 
     const EventBlock block;
     readState(message);
