@@ -9,9 +9,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/input/PointerEvent.h"
+#include "views/components/CardView.h"
 #include "views/meldArea/MeldAreaView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/components/CardView.h"
 
 #include <algorithm>
 

@@ -8,11 +8,11 @@
 #include "core/ManagerView.h"
 #include "gameEngine/GameLogic.h"
 #include "platform/display/Button.h"
+#include "views/components/CardView.h"
 #include "views/meldArea/MeldAreaView.h"
 #include "views/meldArea/MeldView.h"
 #include "views/midCards/MidCardsGinView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/components/CardView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
 

@@ -89,7 +89,8 @@ void MidCardsController::pickup() {
 
     const GameLogic::Result result = TableRules::current().validatePickup(pile);
     if (result == VALIDATION_SUCSSES)
-        sendMove(CMD_PICKUP, {Manager::M().tableModel->gameId == GAME_ID_BURRACO ? codesOf(pile) : pile.back()->cardStr});
+        sendMove(CMD_PICKUP,
+                 {Manager::M().tableModel->gameId == GAME_ID_BURRACO ? codesOf(pile) : pile.back()->cardStr});
     else if (result == ERROR_PICKUP_BLOCKED)
         TableRules::showRefusal(result);
 }
@@ -108,7 +109,8 @@ void MidCardsController::discard() {
 void MidCardsController::askBeforeDiscard(const char* question) {
     const Callback confirm = [this] { sendDiscardCommand(); };
     const Callback cancel = [this] { enableDiscardButton(true); };
-    const auto window = Window::open<MessageDialogWindow>(MESSAGE_WINDOW_TYPE_ALERT, question, TextParams{}, confirm, cancel);
+    const auto window =
+        Window::open<MessageDialogWindow>(MESSAGE_WINDOW_TYPE_ALERT, question, TextParams{}, confirm, cancel);
     window->onCross = cancel;
     _question = window;
 }

@@ -12,6 +12,7 @@
 #include "models/ActivePlayerModel.h"
 #include "models/MeldAreaModel.h"
 #include "models/TableModel.h"
+#include "platform/display/Clip.h"
 #include "views/table/SeatBottomView.h"
 
 #include <algorithm>
@@ -53,7 +54,8 @@ void restoreRules() {
         // Melds that were taken back neither open the round nor use the top card of the pile.
         const Melds& melds = Manager::M().meldAraeModel->melds;
         canasta->currentMeldsScore = 0;
-        canasta->validateMinInitialMeldScore = std::ranges::count(melds, table().userSeatId(), &MeldModel::ownerSeat) > 0;
+        canasta->validateMinInitialMeldScore =
+            std::ranges::count(melds, table().userSeatId(), &MeldModel::ownerSeat) > 0;
         canasta->pickedUpCardUsed = canasta->validatePickupSent;
     }
 }

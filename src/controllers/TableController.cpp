@@ -21,9 +21,9 @@
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
 #include "platform/data/Number.h"
+#include "views/components/CardView.h"
 #include "views/lobby/LevelUpView.h"
 #include "views/table/ActivePlayerHandView.h"
-#include "views/components/CardView.h"
 #include "views/table/ResultTableView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
@@ -97,6 +97,8 @@ TableController::TableController(Ref<TableModel> model) : _model(std::move(model
 
 void TableController::connectTable() {
     setHostAndPortByServerId();
+    // A forced logout leaves the last table's connection open.
+    Manager::C().tableComController->closeConnection();
     Manager::C().tableComController->connectToServer();
     Manager::C().setGameValidator();
 }
@@ -299,7 +301,7 @@ void TableController::endGame(const GameOutcome& outcome) {
     if (standingUnchanged && !atTrainer) {
         PromotionManager& promotions = *Manager::C().promotionManager;
         promotions.win = _model->win;
-        promotions.execute(END_OF_GAME);
+        promotions.execute(PromotionsConsts::TRIGGER_END_GAME);
     }
 }
 
@@ -308,7 +310,8 @@ void TableController::announceOutcome(const GameOutcome& outcome) {
         Window::open<LevelUpView>(outcome.level, 0);
         const std::string level = Str::of(outcome.level);
         if (std::ranges::count(REPORTED_LEVELS, outcome.level) != 0)
-            Manager::C().attributionController->reportOnce("Level " + level + " Reached", "reachedLevel" + level + "EventSent");
+            Manager::C().attributionController->reportOnce("Level " + level + " Reached",
+                                                           "reachedLevel" + level + "EventSent");
         return;
     }
     _model->win = outcome.won;

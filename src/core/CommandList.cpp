@@ -6,6 +6,14 @@
 #include "commands/lobby/LobbyServerConnectCommand.h"
 #include "commands/lobby/LobbyUpdateCommands.h"
 #include "commands/lobby/LoginCommand.h"
+#include "commands/table/ConnectionCommands.h"
+#include "commands/table/EnterTableCommands.h"
+#include "commands/table/PlayerCommandsCommand.h"
+#include "commands/table/RoundEndCommands.h"
+#include "commands/table/SeatingCommands.h"
+#include "commands/table/StartRoundCommand.h"
+#include "commands/table/StartTurnCommand.h"
+#include "commands/table/TableSetupCommand.h"
 #include "controllers/ComController.h"
 
 namespace kestrova::CommandList {
@@ -27,9 +35,20 @@ const std::initializer_list<Entry> LOBBY_COMMAND_LIST = {
     {"A1", create<GetTablesCommand>},          {"A2", create<LobbyStatCommand>},
     {"A4", create<GetBalanceCommand>},         {"AR", create<GetPlayersRoomsCountCommand>},
     {"T0", create<TelnetBalanceUpdate>},       {"C2", create<DisconnectCommand>},
+    {"AA", create<BackToTableCommand>},        {"AO", create<FindSeatCommand>},
 };
 
-const std::initializer_list<Entry> TABLE_COMMAND_LIST = {};
+const std::initializer_list<Entry> TABLE_COMMAND_LIST = {
+    {"B1", create<ConnectToTableCommand>}, {"B2", create<TableSetupCommand>},
+    {"B3", create<TakeSeatCommand>},       {"B4", create<BuyInCommand>},
+    {"B5", create<JoinNextRoundCommand>},  {"B6", create<TableStatusCommand>},
+    {"B7", create<StartRoundCommand>},     {"B9", create<StartTurnCommand>},
+    {"BA", create<PlayerCommandsCommand>}, {"BB", create<RoundFinishedCommand>},
+    {"BD", create<LeaveTableCommand>},     {"BH", create<RoundCanceledCommand>},
+    {"BI", create<EndTournamentCommand>},  {"BU", create<CheckPlayerOnline>},
+    {"BV", create<TakeSeatNewCommand>},    {"C1", create<TableServerConnectCommand>},
+    {"G5", create<AccountUpdateCommand>},  {"GB", create<PlayerGiftCommand>},
+};
 
 } // namespace
 

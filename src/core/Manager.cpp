@@ -2,7 +2,10 @@
 
 #include "Main.h"
 #include "common/utils/TextMap.h"
+#include "controllers/ComController.h"
 #include "controllers/SharedObjectController.h"
+#include "controllers/StartupController.h"
+#include "controllers/TableController.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "core/ManagerView.h"
@@ -11,8 +14,6 @@
 #include "platform/display/Stage.h"
 #include "platform/events/EventLoop.h"
 #include "views/windows/MessageWindowsManager.h"
-#include "controllers/StartupController.h"
-#include "controllers/ComController.h"
 
 namespace kestrova {
 namespace {
@@ -125,10 +126,22 @@ std::string Manager::getMaterialBasePath() {
     return settings().materialsBasePath();
 }
 
-void Manager::killTable(bool /*disconnect*/) {
+void Manager::killTable(bool disconnect) {
+    TableController& table = *C().tableController;
+    ComController& channel = *C().tableComController;
+    // First, or stopping a flight would free the queue for the old table's messages.
+    channel.resetQueue();
+    if (!disconnect) {
+        table.send("BD");
+        dispatcher().dispatchEvent(Event{Consts::LEAVE_TABLE});
+    }
+    table.clearTable();
+    table.clearSeats();
+    if (!disconnect)
+        channel.closeConnection();
+
     V().switchMidLayerView("lobby");
     V().messageWindowsManager->removeAllMessages();
-    V().animLayer->removeChildren();
     C().lobbyComController->send("A4");
 }
 

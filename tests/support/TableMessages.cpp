@@ -16,7 +16,8 @@ std::vector<Row> rosterOf(const TableSnapshot& table) {
         const int points = table.points.contains(seat) ? table.points.at(seat) : 0;
         const bool isUser = seat == table.userSeat;
         roster.push_back({seat, NAMES[seat], "F", points, isUser ? table.status : table.othersStatus, "", table.stake,
-                          isUser ? user.extUserId : "player" + Str::of(seat), isUser ? user.rank() : seat, "Guest", 20});
+                          isUser ? user.extUserId : "player" + Str::of(seat), isUser ? user.rank() : seat, "Guest",
+                          20});
     }
     return roster;
 }
@@ -42,11 +43,29 @@ std::string TableSnapshot::body() const {
     for (const auto& [seat, cards] : redThrees)
         redThreeRows.push_back({seat, joined(cards)});
 
-    std::map<int, Field> fields{{1, mode}, {2, state}, {3, rosterOf(*this)}, {4, turnTime}, {5, 1}, {7, turnTimeLeft},
-                                {8, turn}, {9, joined(pile)}, {10, counts}, {11, meldRows}, {12, joined(hand)},
-                                {13, joined(taken)}, {14, knockCard}, {16, knockThreshold}, {17, passStatus}, {19, stock},
-                                {21, sideStocks}, {22, sideStockTaken ? 0 : 1}, {23, redThreeRows},
-                                {24, pickupPending ? 1 : 0}, {26, fee}, {27, stake}, {28, maxPlayers}};
+    std::map<int, Field> fields{{1, mode},
+                                {2, state},
+                                {3, rosterOf(*this)},
+                                {4, turnTime},
+                                {5, 1},
+                                {7, turnTimeLeft},
+                                {8, turn},
+                                {9, joined(pile)},
+                                {10, counts},
+                                {11, meldRows},
+                                {12, joined(hand)},
+                                {13, joined(taken)},
+                                {14, knockCard},
+                                {16, knockThreshold},
+                                {17, passStatus},
+                                {19, stock},
+                                {21, sideStocks},
+                                {22, sideStockTaken ? 0 : 1},
+                                {23, redThreeRows},
+                                {24, pickupPending ? 1 : 0},
+                                {26, fee},
+                                {27, stake},
+                                {28, maxPlayers}};
     if (mode == Consts::MODE_RING)
         fields.insert({{38, countdown}, {39, countdownLeft}, {40, 3}, {41, 1}});
     else
@@ -74,7 +93,11 @@ std::string Echo::body() const {
 
 std::string RoundStart::body() const {
     const std::string codes = joined(hand);
-    return Message{"B7", "", {TEST_TABLE_ID, players, upCard, CardCode::count(codes), codes, "", stock, "", "", "", "", joined(replacements), freerollMeter}}.body();
+    return Message{"B7",
+                   "",
+                   {TEST_TABLE_ID, players, upCard, CardCode::count(codes), codes, "", stock, "", "", "", "",
+                    joined(replacements), freerollMeter}}
+        .body();
 }
 
 } // namespace kestrova

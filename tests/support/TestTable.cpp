@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kestrova {
 
 void TestTable::enter(const TableSnapshot& snapshot) {
@@ -131,7 +133,9 @@ std::string TestTable::hand() const {
     if (const auto view = Manager::C().tableController->handView()) {
         CardViews views = view->cardViews();
         const bool tiles = Manager::M().tableModel->userCradsTypeSelection() == Consts::TILES_DECK;
-        std::ranges::stable_sort(views, {}, [tiles](const auto& card) { return std::pair{tiles ? card->y() : 0, card->x()}; });
+        std::ranges::stable_sort(views, {}, [tiles](const auto& card) {
+            return std::pair{tiles ? card->y() : 0, card->x()};
+        });
         for (const auto& card : views)
             shown.push_back(card->cardStr);
     }

@@ -148,8 +148,9 @@ void flyFromPile(const Ref<MoveEcho>& echo, const std::string& codes) {
     const int count = CardCode::count(codes);
     for (int index = 0; index < count; ++index) {
         const std::string& card = cards[static_cast<std::size_t>(index)];
-        table().flights.fly({card, TablePlaces::discardPile(), handOf(*echo), index * CARD_INTERVAL},
-                            [echo, card, finishes = finishesWith(*echo, index, count)] { pickupCardAnimEnd(echo, card, finishes); });
+        table().flights.fly(
+            {card, TablePlaces::discardPile(), handOf(*echo), index * CARD_INTERVAL},
+            [echo, card, finishes = finishesWith(*echo, index, count)] { pickupCardAnimEnd(echo, card, finishes); });
     }
 }
 
@@ -158,7 +159,8 @@ void undoForServerDiscard() {
     if (user().status() != PLAYER_STATUS_IN)
         return;
     Manager::V().messageWindowsManager->removeAllMessages();
-    Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ALERT, "serverDiscard_lbl", TextParams{}, Callback{}, SERVER_DISCARD_NOTICE);
+    Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ALERT, "serverDiscard_lbl", TextParams{}, Callback{},
+                                SERVER_DISCARD_NOTICE);
 }
 
 /// Returns where the card lay.

@@ -102,7 +102,8 @@ void BackToTableCommand::execute(const Message& message) {
     else if (Manager::C().startupController->graphicLoaded)
         askUser();
     else
-        _waitForSkin = Manager::dispatcher().addEventListener(GRAPHICS_LOADED_EVENT, {this, &BackToTableCommand::askUser});
+        _waitForSkin =
+            Manager::dispatcher().addEventListener(GRAPHICS_LOADED_EVENT, {this, &BackToTableCommand::askUser});
 }
 
 void BackToTableCommand::askUser() {

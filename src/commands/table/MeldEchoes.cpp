@@ -102,7 +102,8 @@ void highlightStagedCard(MeldModel& meld, const AddRecord& add) {
 
 void switchInRun(MeldModel& meld, const CardModel& card) {
     const bool burraco = TableRules::as<BurracoGameLogic>() != nullptr;
-    const auto representedRank = burraco ? BurracoGameLogic::getRepresentedJoker : Rummy51GameLogic::getRepresentedJoker;
+    const auto representedRank =
+        burraco ? BurracoGameLogic::getRepresentedJoker : Rummy51GameLogic::getRepresentedJoker;
     for (int place = 0; place < meld.size(); ++place) {
         const Ref<CardModel> wild = meld.cards[place];
         if (!wild->isWild() || representedRank(meld, place) != std::string{card.rank})

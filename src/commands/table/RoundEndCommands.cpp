@@ -101,7 +101,8 @@ void RoundCanceledCommand::apply(const Message& message, BusyMark& /*busy*/) {
     constexpr int BALANCE = 1;
     user().setBalance(message.real(BALANCE));
     table().clearTable();
-    Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ERROR, "roundCanceled_txt", TextParams{}, [] { Manager::killTable(); });
+    Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ERROR, "roundCanceled_txt", TextParams{},
+                                [] { Manager::killTable(); });
 }
 
 } // namespace kestrova

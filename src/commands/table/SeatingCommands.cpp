@@ -58,7 +58,8 @@ void leaveTable() {
 void TableStatusCommand::apply(const Message& message, BusyMark& /*busy*/) {
     enum class Param { state = 1, roster };
     tableModel().setTableState(message.text(Param::state));
-    if (tableModel().tableState() == STATE_COUNTDOWN && tableModel().activePlayer && user().status() == PLAYER_STATUS_NEXT)
+    if (tableModel().tableState() == STATE_COUNTDOWN && tableModel().activePlayer &&
+        user().status() == PLAYER_STATUS_NEXT)
         table().send("BU");
 
     const std::vector<Row> roster = message.rows(Param::roster);
@@ -95,7 +96,8 @@ void TakeSeatNewCommand::apply(const Message& message, BusyMark& /*busy*/) {
 void BuyInCommand::apply(const Message& message, BusyMark& /*busy*/) {
     switch (Verdict{message.integer(VERDICT)}) {
     case Verdict::notEnoughChips:
-        Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_OPEN_CASHIER, "insufficientFunds_txt", TextParams{}, goToCashier);
+        Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_OPEN_CASHIER, "insufficientFunds_txt", TextParams{},
+                                    goToCashier);
         return;
     case Verdict::tooLow: return showError("lowBuyin_txt");
     case Verdict::tooHigh: return showError("highBuyin_txt");

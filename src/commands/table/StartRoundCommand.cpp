@@ -20,7 +20,15 @@ using namespace Consts;
 
 namespace {
 
-enum class Param { players = 1, firstDiscard, cardsPerPlayer, hand, stockSize = 6, redThreeReplacements = 11, freerollMeter };
+enum class Param {
+    players = 1,
+    firstDiscard,
+    cardsPerPlayer,
+    hand,
+    stockSize = 6,
+    redThreeReplacements = 11,
+    freerollMeter
+};
 
 constexpr int SIDE_STOCKS = 2;
 
@@ -28,12 +36,14 @@ std::vector<RoundPlayer> readPlayers(const std::vector<Row>& rows) {
     enum class At { oldSeat, newSeat, highCard, redThrees };
     std::vector<RoundPlayer> players;
     for (const Row& row : rows) {
-        const RoundPlayer player{row.integer(At::oldSeat), row.integer(At::newSeat), CardCode::last(ServerInput::knownCards(row.text(At::highCard))),
+        const RoundPlayer player{row.integer(At::oldSeat), row.integer(At::newSeat),
+                                 CardCode::last(ServerInput::knownCards(row.text(At::highCard))),
                                  ServerInput::knownCards(row.text(At::redThrees))};
         const auto sharesSeat = [&player](const RoundPlayer& other) {
             return other.oldSeat == player.oldSeat || other.newSeat == player.newSeat;
         };
-        if (ServerInput::isSeat(player.oldSeat) && ServerInput::isSeat(player.newSeat) && std::ranges::none_of(players, sharesSeat))
+        if (ServerInput::isSeat(player.oldSeat) && ServerInput::isSeat(player.newSeat) &&
+            std::ranges::none_of(players, sharesSeat))
             players.push_back(player);
         else
             ServerInput::traceSkipped(row.join(','), "no such seat is free");

@@ -173,7 +173,8 @@ void TableSetupCommand::readMelds(const Message& message) {
     auto* const canasta = TableRules::as<CanastaGameLogic>();
     for (const Row& row : message.rows(Param::melds)) {
         const int owner = row.integer(At::owner);
-        if (!ServerInput::isSeat(owner) || !ServerInput::isMeldId(row.integer(At::id)) || !ServerInput::areCards(row.text(At::cards))) {
+        if (!ServerInput::isSeat(owner) || !ServerInput::isMeldId(row.integer(At::id)) ||
+            !ServerInput::areCards(row.text(At::cards))) {
             ServerInput::traceSkipped(row.join(','), "no such meld");
             continue;
         }
