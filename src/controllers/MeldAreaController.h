@@ -20,6 +20,7 @@ public:
     void onMeldAreaPress();
     /// Tries the selected card as an add to the meld.
     void addToMeld(const MeldView& meldView);
+    void onMeldPress(const MeldView& meldView) { addToMeld(meldView); }
     /// In Burraco and Canasta a meld takes cards only from its owner.
     static bool isOpenToUser(const MeldView& meldView);
 

@@ -24,7 +24,7 @@
 #include "platform/net/Url.h"
 #include "views/lobby/DailyBonusView.h"
 #include "views/lobby/LobbyView.h"
-// PENDING #include "views/table/TableView.h"
+#include "views/table/TableView.h"
 
 #include <algorithm>
 
@@ -228,7 +228,7 @@ void PromotionManager::showLobbyBanner(const Ref<MarketingMaterial>& material) {
 }
 
 void PromotionManager::showTableBanner(const Ref<MarketingMaterial>& material) {
-    (void)material; // PENDING Manager::V().tableView->tableBanner->showBanner(material);
+    Manager::V().tableView->tableBanner->showBanner(material);
 }
 
 void PromotionManager::showFunnelLobbyBanner(const Ref<MarketingMaterial>& material) {
@@ -236,12 +236,12 @@ void PromotionManager::showFunnelLobbyBanner(const Ref<MarketingMaterial>& mater
 }
 
 void PromotionManager::showFunnelTableBanner(const Ref<MarketingMaterial>& material) {
-    (void)material; // PENDING Manager::V().tableView->funnelTableBanner->showBanner(material);
+    Manager::V().tableView->funnelTableBanner->showBanner(material);
 }
 
 void PromotionManager::hideFunnelBanners() {
     Manager::V().lobbyView->funnelLobbyBanner->setVisible(false);
-    // PENDING Manager::V().tableView->funnelTableBanner->setVisible(false);
+    Manager::V().tableView->funnelTableBanner->setVisible(false);
 }
 
 } // namespace kestrova

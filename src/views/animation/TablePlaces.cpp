@@ -7,6 +7,7 @@
 #include "core/ManagerView.h"
 #include "models/ActivePlayerModel.h"
 #include "models/TableModel.h"
+#include "platform/display/Clip.h"
 #include "views/midCards/MidCardsView.h"
 #include "views/table/ActivePlayerHandView.h"
 #include "views/table/TableView.h"

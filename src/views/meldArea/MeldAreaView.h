@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/events/ChangeEvent.h"
 #include "common/views/ViewBase.h"
 
 namespace kestrova {

@@ -21,7 +21,7 @@ MeldView::MeldView(Ref<MeldModel> meld, MeldAreaController& controller)
     buttonMode = true;
     listeners.add({this, &MeldView::addCard}, *_meld, Consts::ADD_CARD_TO_MELD);
     listeners.add({this, &MeldView::removeCard}, *_meld, Consts::REMOVE_CARD_FROM_MELD);
-    listeners.add({&_ctrl, &MeldAreaController::onMeldPress}, *this, PointerEvent::CLICK);
+    listeners.add([this] { _ctrl.onMeldPress(*this); }, *this, PointerEvent::CLICK);
 }
 
 void MeldView::onCreated() {
