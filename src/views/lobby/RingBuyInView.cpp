@@ -35,6 +35,7 @@ RingBuyInView::RingBuyInView(Ref<LobbyModel> model)
     : ViewBase(std::move(model)), _mc(AssetsModel::RingBuyInWindow_mc.create()),
       _handle(_mc->child("scrollbarHandle_mc")) {
     _handle->buttonMode = true;
+    name = "quickPlayView";
     addChild(Screen::makeBlocker());
     addChild(_mc);
 
