@@ -12,6 +12,8 @@
 #include "platform/net/Network.h"
 #include "platform/net/Url.h"
 #include "views/windows/CashierWindow.h"
+#include "commands/thirdParty/IThirdPartyStore.h"
+#include "controllers/promotion/PromotionManager.h"
 
 #include <algorithm>
 
@@ -89,8 +91,9 @@ void CashierController::show() {
         window->loadBackground(background);
 }
 
-void CashierController::buy(const CashierOffer&) {
-    // PENDING purchaseOffer
+void CashierController::buy(const CashierOffer& offer) {
+    if (const auto& store = Manager::C().thirdPartyStoreController)
+        store->purchaseOffer(offer.extOfferId + ',' + Str::of(offer.offerId), Manager::C().promotionManager->buyItemCallback);
 }
 
 } // namespace kestrova

@@ -9,6 +9,8 @@
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
 #include "support/TestClient.h"
+#include "views/lobby/LobbyView.h"
+#include "common/utils/Str.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +27,14 @@ struct LobbyClient : TestClient {
         lobby.send(ROOMS);
         lobby.takeReceived();
         audio.takePlayed();
+    }
+
+    /// Reaches the table screen; the table server says nothing.
+    void sitDown() {
+        Manager::V().lobbyView->sendFindSeatFromTutorial(false);
+        lobby.send("AO]]0[111[7");
+        EXPECT_TRUE(Manager::V().showsScreen("table"));
+        advance();
     }
 
     void setBalance(int balance) { lobby.send("A4]]0[[[[" + std::to_string(balance)); }

@@ -1,5 +1,3 @@
-#include "views/lobby/LobbyView.h"
-
 #include "lobby/LobbyClient.h"
 #include "models/TableModel.h"
 
@@ -73,7 +71,7 @@ TEST_F(Lobby, CoversStandInOrderWithoutGapsAndTheLockedOnesTakeNoTap) {
     enterLobby({.rank = 2});
     std::vector<std::pair<std::string, double>> covers;
     for (const auto& cover : get<Container>("roomsLayer")->children())
-        covers.emplace_back(cover->name, cover->localBounds().x);
+        covers.emplace_back(cover->name, std::static_pointer_cast<Container>(cover)->getChildAt(0)->x());
     using testing::Pair;
     EXPECT_THAT(covers, ElementsAre(Pair("room_500", 0), Pair("room_1000", 630), Pair("room_2500", 1260),
                                     Pair("room_5000", 1890), Pair("room_J", 2520), Pair("room_25000", 3150)));

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "views/windows/MessageWindow.h"
 #include "views/windows/MessageWindowsManager.h"
+#include "commands/thirdParty/IThirdPartyCommands.h"
 
 namespace kestrova {
 namespace {
@@ -15,8 +16,10 @@ enum class Param { reason };
 enum class Reason { duplicateLogin = 1, barred };
 
 void closeApp() {
-    // PENDING refreshBrowser
-    Manager::device().quit();
+    if (const auto& social = Manager::C().thirdPartyCommansController)
+        social->refreshBrowser();
+    else
+        Manager::device().quit();
 }
 
 void showFinalAlert(const char* key) {

@@ -7,6 +7,9 @@
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
+#include "controllers/AttributionController.h"
+#include "controllers/promotion/PromotionManager.h"
+#include "common/promotion/FiltersParmas.h"
 
 #include <algorithm>
 
@@ -46,21 +49,24 @@ void store(const Message& message, ActivePlayerModel& user) {
     user.userStatus = user.firstDepositDate == NEVER ? neverDeposited : depositor;
 }
 
-void requestPromotions(const ActivePlayerModel&, const LobbyModel&) {
-    // PENDING filter
+FiltersParmas filtersOf(const ActivePlayerModel& user, const LobbyModel& lobby) {
+ return {.pData = user.pData, .country = user.country, .firstDepositDate = user.firstDepositDate, .langId = lobby.langId, .lastDepositDate = user.lastDepositDate, .maxDepositAmount = user.maxDepositAmount, .registrationDate = user.registrationDate, .skinId = lobby.skinId, .userStatus = user.userStatus, .vip_id = user.vip_id, .numSessions = user.numSessions, .balance = user.balance(), .lastDepositAmount = user.lastDepositAmount, .firstDepositAmount = user.firstDepositAmount, .totalDepositAmount = user.totalDepositAmount, .averageDepositAmount = user.averageDepositAmount, .rank_level = user.rank(), .ukey = user.ukey};
+}
+
+void requestPromotions(const FiltersParmas& filters) {
+    PromotionManager& promotions = *Manager::C().promotionManager;
+    promotions.sendUserFiltersParams(filters, Manager::settings().phpBasePath() + Consts::CONDITION_URL,
+        [&promotions] { promotions.onSendFilterSuccsess(); }, [&promotions] { promotions.onSendFilterError(); });
 }
 
 void reportReturn(const ActivePlayerModel& user) {
     const std::chrono::milliseconds now{Clock::current().unixMillis()};
     const std::int64_t day = std::chrono::floor<std::chrono::days>(now).count() - std::int64_t{user.registrationDate};
-    /* PENDING
     AttributionController& attribution = *Manager::C().attributionController;
     if (std::ranges::count(MILESTONE_DAYS, day) > 0)
         attribution.reportOnce("Returned " + Str::of(day) + 'D', "returned" + Str::of(day) + "DEventSent");
     else
         attribution.reportOnce("Returned Any Other Day", "returnedAnyOtherDayEventSent");
-*/ (void)day;
-    (void)MILESTONE_DAYS;
 }
 
 } // namespace
@@ -69,7 +75,7 @@ void GetUserParamsCommand::execute(const Message& message) {
     const BusyMark busy{*Manager::C().lobbyComController};
     ActivePlayerModel& user = *Manager::M().activePlayerModel;
     store(message, user);
-    requestPromotions(user, *Manager::M().lobbyModel);
+    requestPromotions(filtersOf(user, *Manager::M().lobbyModel));
     reportReturn(user);
 }
 

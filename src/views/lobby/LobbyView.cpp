@@ -18,6 +18,8 @@
 #include "views/lobby/HeaderView.h"
 #include "views/lobby/RingBuyInView.h"
 #include "views/lobby/RoomStrip.h"
+#include "controllers/promotion/LobbyBannerView.h"
+#include "controllers/promotion/FunnelLobbyBannerView.h"
 
 namespace kestrova {
 namespace {
@@ -41,7 +43,8 @@ void LobbyView::onCreated() {
     _controller.view = ref<LobbyView>();
     _mc = AssetsModel::LobbyView_mc.create();
     addChild(_mc);
-    // PENDING lobbyBanner = _mc->add<LobbyBannerView>(); funnelLobbyBanner = add<FunnelLobbyBannerView>();
+    lobbyBanner = _mc->add<LobbyBannerView>();
+    funnelLobbyBanner = add<FunnelLobbyBannerView>();
     Labels::bind(*_mc, {{"quickPlay_lbl"},
                         {"quickPlayShadow_lbl", "quickPlay_lbl"},
                         {"nextBonus_lbl"},

@@ -1,6 +1,6 @@
 #include "views/lobby/TutorialView.h"
 
-// PENDING #include "controllers/AttributionController.h"
+#include "controllers/AttributionController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerView.h"
@@ -117,7 +117,7 @@ void TutorialView::endStep(int fromId) {
 void TutorialView::playNow() {
     _step.cancel();
     Manager::V().closeTutorial();
-    // PENDING Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
+    Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
     Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
 }
 

@@ -4,9 +4,9 @@
 #include "common/utils/Str.h"
 #include "common/utils/Utils.h"
 #include "models/AssetsModel.h"
-#include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova {
@@ -31,9 +31,10 @@ std::string priceText(double cost) {
     return cents % 100 == 0 ? dollars : dollars + '.' + Str::padFront(Str::of(cents % 100), "0", 2);
 }
 
-void fillRow(const Container& row, const CashierOffer& offer, std::string_view langId) {
+void fillRow(Clip& row, const CashierOffer& offer, std::string_view langId) {
     const double base = offer.price * CHIPS_PER_DOLLAR;
     const double amount = Number::real(offer.amount);
+    row.gotoAndStop("offer");
     row.label("baseAmount_txt")->setText(Utils::convertToSeperatedNumber(base, langId, false));
     row.label("bonus_txt")->setText(bonusText(amount, base));
     row.label("totalAmout_txt")->setText(Utils::convertToSeperatedNumber(amount, langId, false));
@@ -47,12 +48,8 @@ CashierWindow::CashierWindow() : Window(AssetsModel::CashierWindow_mc.name, WIND
 }
 
 void CashierWindow::showOffers(const std::vector<CashierOffer>& offers, std::string_view langId, const Buy& buy) {
-    for (std::size_t index = 0; index < ROW_COUNT; ++index) {
+    for (std::size_t index = 0; index < std::min(offers.size(), ROW_COUNT); ++index) {
         const std::string row = "row_" + Str::of(index);
-        if (index >= offers.size()) {
-            _mc->button(row + ".buy_btn")->setEnabled(false);
-            continue;
-        }
         fillRow(*_mc->clip(row), offers[index], langId);
         onTap(row + ".buy_btn", [this, buy, offer = offers[index]] {
             buy(offer);
