@@ -202,6 +202,19 @@ TEST_F(Login, ALogoutKeepsTheConnectionAndForgetsTheLogin) {
     EXPECT_TRUE(client.canTouch("guestLogin_btn"));
 }
 
+TEST_F(Login, ARepeatedReplyLeavesTheTableOpenAndALogoutLeavesIt) {
+    client.logIn();
+    Manager::M().tableModel->gameId = Consts::GAME_ID_GIN;
+    client.lobby.send("AO]token]0[111[7");
+    client.advance();
+    client.lobby.send(TestAccount{}.loginReply());
+    EXPECT_TRUE(Manager::V().showsScreen("table"));
+
+    startup().doLogout();
+    EXPECT_EQ(client.table.lastReceived(), "BD]token]7");
+    EXPECT_TRUE(client.canTouch("guestLogin_btn"));
+}
+
 TEST_F(Login, OnlyTheUsersOwnUncollectedBonusIsHeldBack) {
     client.logIn({.bonuses = "0^1^500~", .balance = 1500});
     logInAgain({.balance = 1500});

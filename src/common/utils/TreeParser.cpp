@@ -12,7 +12,8 @@ constexpr std::size_t MAX_DEPTH = 100;
 std::vector<TreeNode> lastOfEachKey(std::vector<TreeNode> entries) {
     std::ranges::reverse(entries);
     std::ranges::stable_sort(entries, {}, &TreeNode::key);
-    entries.erase(std::ranges::unique(entries, {}, &TreeNode::key).begin(), entries.end());
+    const auto sameKey = [](const TreeNode& a, const TreeNode& b) { return a.key == b.key; };
+    entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
     return entries;
 }
 
