@@ -101,7 +101,7 @@ TEST_F(Tutorial, LeadsANewUserToTheTrainerAndLaterRunsToAPracticeTable) {
     EXPECT_EQ(text("tutorialSlide8Text_mc.message_txt"), textOf("tutorialNewUser_txt"));
     tap("playNow_btn");
     EXPECT_FALSE(shows("tutorialView"));
-    EXPECT_THAT(lobby.takeReceived(), ElementsAre("AO]token]T[R[200[1[D"));
+    EXPECT_THAT(lobby.takeReceived(), ElementsAre("AO]token]T[R[200[3[D"));
     EXPECT_EQ(finishReports(), 1);
 
     advance(6s);
@@ -113,7 +113,7 @@ TEST_F(Tutorial, LeadsANewUserToTheTrainerAndLaterRunsToAPracticeTable) {
     EXPECT_EQ(text("tutorialSlide8Text_mc.message_txt"), textOf("tutorialReturningUser_txt"));
     EXPECT_EQ(text("PlayNow_lbl"), textOf("playNow_lbl"));
     tap("playNow_btn");
-    EXPECT_THAT(lobby.takeReceived(), ElementsAre("AO]token]P[R[250[1[D"));
+    EXPECT_THAT(lobby.takeReceived(), ElementsAre("AO]token]P[R[250[3[D"));
     EXPECT_EQ(finishReports(), 1);
 }
 
