@@ -261,6 +261,14 @@ TEST_F(Lobby, OnlyTheFirstServerTimeOfAVisitSetsTheCountdown) {
     EXPECT_EQ(text("nextBonusTimer_txt"), " 13:58:59");
 }
 
+TEST_F(Lobby, ItsTextsAreRightWhenTheyWereThereBeforeTheSkin) {
+    enterLobby();
+    Manager::V().frontLayer->add<LobbyView>(Manager::M().lobbyModel, *Manager::C().lobbyController)->name = "late";
+    EXPECT_EQ(text("late.quickPlay_lbl"), "Quick Play");
+    EXPECT_EQ(text("late.gameType_txt"), "RUMMY 51");
+    EXPECT_EQ(text("late.lockedFreeroll_lbl"), "Unlock At Level 27");
+}
+
 /// The skin arrives before the texts here, so the English ones are late as well.
 TEST_F(Lobby, ItsTextsFollowTheLanguage) {
     enterLobby();
@@ -268,13 +276,13 @@ TEST_F(Lobby, ItsTextsFollowTheLanguage) {
     advance(1s);
     for (const char* const lang : {"en", "he"}) {
         changeLanguage(lang);
-        const auto literal = [](const std::string& path, const std::string& key, const TextParams& params = {}) {
+        const auto textAt = [](const std::string& path, const std::string& key, const TextParams& params = {}) {
             return std::pair{path, Manager::M().textMap->getTokenizedText(key, params)};
         };
         for (const auto& [path, expected] :
-             {literal("quickPlay_lbl", "quickPlay_lbl"), literal("gameType_txt", "rummy51_lbl"),
-              literal("game_6.game_lbl", "canasta_lbl"), literal("lockedFreeroll_lbl", "unlock_lbl", {"27"}),
-              literal("room_500.buyIn_lbl", "buyIn_lbl", {"500"}), literal("logOut_btn.btn_lbl", "logOut_lbl")}) {
+             {textAt("quickPlay_lbl", "quickPlay_lbl"), textAt("gameType_txt", "rummy51_lbl"),
+              textAt("game_6.game_lbl", "canasta_lbl"), textAt("lockedFreeroll_lbl", "unlock_lbl", {"27"}),
+              textAt("room_500.buyIn_lbl", "buyIn_lbl", {"500"}), textAt("logOut_btn.btn_lbl", "logOut_lbl")}) {
             EXPECT_NE(expected, "");
             EXPECT_EQ(text(path), expected) << lang;
         }
