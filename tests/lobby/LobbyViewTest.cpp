@@ -1,5 +1,6 @@
 #include "lobby/LobbyClient.h"
 #include "models/TableModel.h"
+#include "platform/display/OffscreenSurface.h"
 
 namespace kestrova {
 namespace {
@@ -127,6 +128,18 @@ TEST_F(Lobby, TheStripGlidesOnAndTakesNoTapUntilItStops) {
     EXPECT_FALSE(clock.animating());
     tap("room_1000");
     EXPECT_EQ(lobby.received("AO").size(), 1);
+}
+
+TEST_F(Lobby, ASwipeOnlyMovesAPicture) {
+    enterLobby();
+    surface().paint();
+    const std::size_t drawnBefore = surface().rasterCount();
+    press({900, 200});
+    for (int frame = 0; frame < 10; ++frame) {
+        slideOneFrame(-51);
+        EXPECT_FALSE(surface().paint(true).empty());
+    }
+    EXPECT_EQ(surface().rasterCount(), drawnBefore);
 }
 
 TEST_F(Lobby, TheStripStopsAtItsBorders) {

@@ -24,8 +24,6 @@
 #include "views/lobby/SupportEmailsView.h"
 #include "views/windows/MessageDialogWindow.h"
 
-#include <algorithm>
-
 namespace kestrova {
 namespace {
 
@@ -33,6 +31,10 @@ constexpr double MENU_CLOSED_Y = -561;
 constexpr double MENU_LOBBY_Y = -55;
 constexpr double MENU_TABLE_Y = -155;
 constexpr Timing MENU_SLIDE{.duration = 500ms, .ease = Ease::linear};
+
+// The layout of the bar at the top of the screen.
+constexpr std::pair<const char*, double> BUY_CHIPS_TOPS[] = {{"buyChips_btn", 11}, {"buyChips_lbl", 53}, {"buyChipsShadow_lbl", 57}};
+constexpr Point BUY_CHIPS_BOX{-296, 0};
 
 bool atTable() {
     return Manager::V().showsScreen("table");
@@ -85,10 +87,9 @@ void HeaderView::switchHeaderMode(std::string_view mode) {
     setY(0);
     const Ref<DisplayObject> bar = _mc->child("topBar_mc");
     bar->setPosition({-bar->width() / 2, 0});
-    _mc->child("buyChips_btn")->setY(11);
-    _mc->child("buyChips_lbl")->setY(53);
-    _mc->child("buyChipsShadow_lbl")->setY(57);
-    _mc->child("buyChipsBox_mc")->setPosition({-296, 0});
+    for (const auto& [part, y] : BUY_CHIPS_TOPS)
+        _mc->child(part)->setY(y);
+    _mc->child("buyChipsBox_mc")->setPosition(BUY_CHIPS_BOX);
 }
 
 Point HeaderView::chipAnimEndPoint() const {

@@ -8,7 +8,6 @@
 #include "models/AssetsModel.h"
 #include "models/LobbyModel.h"
 #include "platform/display/Button.h"
-#include "platform/display/TextField.h"
 #include "platform/input/PointerEvent.h"
 #include "views/Labels.h"
 #include "views/Screen.h"
