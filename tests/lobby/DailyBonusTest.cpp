@@ -5,10 +5,10 @@ namespace {
 
 struct DailyBonus : testing::Test, LobbyClient {
     /// `figures` are the total, the friends, the chips per friend, the days and the chips per day.
-    void openWheel(const std::string& figures = "1600^2^100^3^50") {
+    void openWheel(const std::string& figures = "1600^2^100^3^50", const std::string& promotions = "{}") {
         enterLobby({.bonuses = "0^1^" + figures + "~", .balance = 10000});
         lobby.send("AI]]0");
-        network.pending("bosSets.php").respond("{}");
+        network.pending("bosSets.php").respond(promotions);
     }
 
     void spin() {
@@ -85,6 +85,22 @@ TEST_F(DailyBonus, TheCrossSpinsThenCollectsThenClosesAndTheChipStillLands) {
     EXPECT_FALSE(shows("dailyBonusView"));
     advance(2s);
     EXPECT_EQ(user().balance(), 10000);
+}
+
+TEST_F(DailyBonus, TheLoginPromotionsRunOnceWhenTheWheelCloses) {
+    const std::string openCashier =
+        R"({"1": [{"invoke_decisions": -1, "decisions": [{"id": 7, "weight": 100, "value": []}]}]})";
+    for (const bool closedEarly : {false, true}) {
+        network.requests.clear();
+        openWheel("1600^2^100^3^50", openCashier);
+        spin();
+        tap("collect_btn");
+        EXPECT_THAT(network.requestsTo("deposit.php"), testing::IsEmpty());
+        closedEarly ? tap("dailyBonusView.close_btn") : advance(1s);
+        network.pending("deposit.php").fail();
+        advance(2s);
+        EXPECT_EQ(network.requestsTo("deposit.php").size(), 1U);
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ TEST_F(SupportForm, OpensEmptyAndIsNotClosedByTheReplyToAnEarlierMessage) {
     EXPECT_EQ(text("message_txt"), "");
     EXPECT_EQ(text("subject_lbl"), "Betreff");
     first.respond("OK");
+    ASSERT_TRUE(isOpen());
     tap("supportEmailsView.close_btn");
     EXPECT_FALSE(isOpen());
 }
