@@ -1,5 +1,7 @@
 #include "models/HandModel.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 void HandModel::addCard(std::string_view code) {
@@ -15,6 +17,19 @@ void HandModel::removeCard(std::string_view code) {
     std::string removed{code};
     cards.erase(place);
     updateUnlessBlocked(Consts::REMOVE_CARD_FROM_HAND, std::move(removed));
+}
+
+void HandModel::addCardForGood(std::string_view code) {
+    tempCards.push_back(make<CardModel>(code));
+    addCard(code);
+}
+
+void HandModel::removeCardForGood(std::string_view code) {
+    if (const auto noted = findCard(tempCards, code); noted != tempCards.end())
+        tempCards.erase(noted);
+    const auto copiesIn = [code](const Cards& list) { return std::ranges::count(list, code, &CardModel::cardStr); };
+    if (copiesIn(cards) > copiesIn(tempCards))
+        removeCard(code);
 }
 
 void HandModel::clearHand() {

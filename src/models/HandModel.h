@@ -15,6 +15,10 @@ public:
     /// `std::string`; blockable.
     void removeCard(std::string_view code);
 
+    /// For what the server has settled in the middle of a turn: an undo does not take these back.
+    void addCardForGood(std::string_view code);
+    /// A card that a staged move has taken out already is not taken out again.
+    void removeCardForGood(std::string_view code);
     /// Removes the cards one by one, from the last to the first.
     void clearHand();
 

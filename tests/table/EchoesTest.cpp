@@ -132,6 +132,16 @@ TEST_F(Echoes, ARebuiltStockIsHeardOrInBurracoSeen) {
     EXPECT_THAT(audio.takePlayed(), Not(Contains("Reshuffle")));
 }
 
+TEST_F(Echoes, AnotherPlayersMeldMayOvertakeTheCardsThatItIsMadeOf) {
+    enter({.gameId = GAME_ID_BURRACO, .turn = 3, .othersCards = 0});
+    table.send(Echo{.seat = 3, .command = CMD_MOVE_SIDE_STOCK}.body());
+    table.send(Echo{.seat = 3, .command = CMD_MELD, .cards = "5S 6S 7S", .meld = 1}.body());
+    advance(320ms);
+    EXPECT_THAT(melds(), ElementsAre("1: 5S 6S 7S"));
+    settle();
+    EXPECT_EQ(cardsAt(3), 8);
+}
+
 TEST_F(Echoes, NoCardLandsOnATableThatHasBeenCleared) {
     enter({.gameId = GAME_ID_BURRACO, .turn = 3});
     table.send(Echo{.seat = 3, .command = CMD_MOVE_SIDE_STOCK}.body());

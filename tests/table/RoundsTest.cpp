@@ -1,6 +1,7 @@
 #include "table/TableFixture.h"
 
 #include "models/ResultTableModel.h"
+#include "platform/services/standIns/StandInAttribution.h"
 
 namespace kestrova {
 namespace {
@@ -88,12 +89,18 @@ TEST_F(Rounds, ADrawOrADealWithNothingToEndOnEndsAtOnce) {
     }
 }
 
-TEST_F(Rounds, CanastaReplacesTheRedThreesOfTheDeal) {
+TEST_F(Rounds, TheRedThreesOfTheDealAreReplacedAlsoDuringAQuickFirstTurn) {
     enter({.gameId = GAME_ID_CANASTA, .turn = 0, .pile = ""});
-    startRound({.players = {{1, 1, "KS", "3H3D"}, {3, 3, "4D", "3H"}}, .hand = "3H KD 3D", .replacements = "5S 6S"});
+    startRound(
+        {.players = {{1, 1, "KS", "3H3D"}, {3, 3, "4D", "3H"}}, .hand = "3H AH AS AD 3D", .replacements = "5S 6S"});
+    startTurn(1);
+    play({.command = CMD_DRAW, .cards = "KD"});
+    meld("AH AS AD");
     advance(3s);
-    EXPECT_EQ(hand(), "KD 5S 6S");
-    EXPECT_EQ(cardsAt(3), 3);
+    tap("undo_btn.btn");
+    EXPECT_EQ(hand(), "AH AS AD KD 5S 6S");
+    EXPECT_THAT(melds(), IsEmpty());
+    EXPECT_EQ(cardsAt(3), 5);
 }
 
 TEST_F(Rounds, TheMeldsOutlastTheirRoundByFiveSecondsAndTakeNoLaterOnesWithThem) {
@@ -140,6 +147,19 @@ TEST_F(Rounds, TheEndOfAGameIsCountedPaidAndHeard) {
     EXPECT_EQ(std::tuple(user().numGames, user().numWin, user().numWinInRow, user().numLoseInRow),
               std::tuple(3, 2, 1, 0));
     EXPECT_EQ(std::tuple(user().level, user().xp, user().levelXp), std::tuple(6, 900, 40));
+}
+
+TEST_F(Rounds, TheTrainerAndTheEarlyLevelsAreReportedOnce) {
+    enter({});
+    auto& events = dynamic_cast<StandInAttribution&>(*Manager::MAIN().services().attribution).events;
+    events.clear();
+    tableModel().tableType = TYPE_TRAINER;
+    for (const int level : {3, 4, 4}) {
+        user().level = level - 1;
+        finishRound(true, 1, level);
+    }
+    EXPECT_TRUE(shows("LevelUpView_mc"));
+    EXPECT_THAT(events, ElementsAre(testing::Pair("Finish Trainer", "0"), testing::Pair("Level 4 Reached", "0")));
 }
 
 TEST_F(Rounds, ATournamentEliminatesAndPaysOut) {

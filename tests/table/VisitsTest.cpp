@@ -1,6 +1,7 @@
 #include "table/TableFixture.h"
 
 #include "controllers/LobbyController.h"
+#include "controllers/StartupController.h"
 #include "controllers/TableRules.h"
 #include "gameEngine/Rummy51GameLogic.h"
 #include "views/table/SeatView.h"
@@ -66,6 +67,21 @@ TEST_F(Visits, TheWayBackToATableIsOfferedUnlessTheUserAskedForIt) {
     EXPECT_EQ(std::pair(tableModel().tableId, tableModel().gameId), std::pair(std::string{"9"}, GAME_ID_CANASTA));
 }
 
+TEST_F(Visits, OffersThatComeBeforeTheSkinAreMadeOnceItIsThere) {
+    logIn();
+    bool& skinLoaded = Manager::C().startupController->graphicLoaded;
+    skinLoaded = false;
+    lobby.send(BACK_TO_TABLE_8);
+    lobby.send(BACK_TO_TABLE_9);
+    EXPECT_EQ(message(), "");
+
+    skinLoaded = true;
+    Manager::dispatcher().dispatchEvent(Event{GRAPHICS_LOADED_EVENT});
+    tap("btn_left_mc.btn");
+    EXPECT_EQ(tableModel().tableId, "9");
+    EXPECT_EQ(message(), "");
+}
+
 TEST_F(Visits, ASnapshotSeatsTheUserAtTheBottomAndKnowsWhoMayStillPass) {
     const struct {
         int userSeat;
@@ -95,9 +111,10 @@ TEST_F(Visits, AReconnectReplacesTheTableAndTheTurnCanBeFinished) {
         if (!gin)
             now.melds = {{1, 1, "7C 7D 7S", MELD_TYPE_SET}};
         enterNext(now);
-        meld("AH AS AD");
-        // Lost with the line.
+        // Both are lost with the line.
         discard("KD");
+        reconnect(now);
+        meld("AH AS AD");
 
         reconnect(now);
         EXPECT_EQ(tableModel().numberOfPlayers, 2);

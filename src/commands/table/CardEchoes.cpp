@@ -81,12 +81,8 @@ void addToHand(const MoveEcho& echo, const std::string& card) {
 }
 
 void removeRedThree(const MoveEcho& echo, const std::string& card) {
-    if (echo.userActs) {
-        HandModel& hand = *user().hand;
-        hand.removeCard(card);
-        if (const auto noted = findCard(hand.tempCards, card); noted != hand.tempCards.end())
-            hand.tempCards.erase(noted);
-    }
+    if (echo.userActs)
+        user().hand->removeCardForGood(card);
     const auto seat = table().getSeatByPlayer(echo.player);
     const char* const row = seat && seat->dir == DIR_BOTTOM ? DIR_BOTTOM : DIR_TOP;
     Manager::V().tableView->seatsMap.at(row)->addRedThree(card);
@@ -105,7 +101,7 @@ void takeCard(const Ref<MoveEcho>& echo, const std::string& card, bool finishes,
         return finish();
     }
     if (echo->userActs)
-        user().hand->addCard(card);
+        user().hand->addCardForGood(card);
     echo->countCards(+1);
     table().flights.keep(after(RED_THREE_IN_HAND, [echo, card, finish] {
         removeRedThree(*echo, card);

@@ -80,11 +80,11 @@ void FindSeatCommand::execute(const Message& message) {
 }
 
 void BackToTableCommand::execute(const Message& message) {
-    constexpr int TABLE_COUNT = 3;
+    constexpr int HAS_TABLE = 3;
     const BusyMark busy{*Manager::C().lobbyComController};
     const bool userAsked = std::exchange(Manager::C().lobbyController->userInitiatedBackToTableMessage, false);
     const std::optional<TableIdentity> named = firstTableOf(message);
-    if (!named && message.text(TABLE_COUNT) == "0") {
+    if (!named && message.text(HAS_TABLE) == "0") {
         if (Manager::C().startupController->graphicLoaded)
             Window::open<MessageWindow>(MESSAGE_WINDOW_TYPE_ALERT, "emptyBackToTable_txt");
         return;

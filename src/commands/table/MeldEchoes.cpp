@@ -42,15 +42,8 @@ HandModel& hand() {
 
 /// The cards have left the user's hand for good. Staging has taken them out, unless the server plays for the user.
 void confirmPlayed(std::string_view codes) {
-    const auto copiesIn = [](const Cards& cards, const std::string& code) {
-        return std::ranges::count(cards, code, &CardModel::cardStr);
-    };
-    for (const std::string& code : CardCode::split(codes)) {
-        if (const auto noted = findCard(hand().tempCards, code); noted != hand().tempCards.end())
-            hand().tempCards.erase(noted);
-        if (copiesIn(hand().cards, code) > copiesIn(hand().tempCards, code))
-            hand().removeCard(code);
-    }
+    for (const std::string& code : CardCode::split(codes))
+        hand().removeCardForGood(code);
 }
 
 /// The user's record of this move, or null.
@@ -177,10 +170,10 @@ void switchJoker(const MoveEcho& echo) {
         target.inSwitchMode = false;
         if (const auto confirmed = findMeld(area().tempMelds, echo.meldId))
             applySwitch(*confirmed, echo);
-        if (winsJoker)
+        if (winsJoker && staged)
             hand().tempCards.push_back(make<CardModel>(CardCode::JOKER));
-        if (winsJoker && !staged)
-            hand().addCard(CardCode::JOKER);
+        else if (winsJoker)
+            hand().addCardForGood(CardCode::JOKER);
         confirmPlayed(echo.cards);
     }
     if (!staged)

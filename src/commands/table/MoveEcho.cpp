@@ -13,6 +13,8 @@
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 using namespace Consts;
@@ -48,7 +50,9 @@ std::string MoveEcho::actingDir() const {
 }
 
 void MoveEcho::countCards(int change) const {
-    player->setNumberOfCards(ServerInput::cardCount(player->numberOfCards() + change));
+    // Below zero for a moment, when a player melds cards that are still in the air.
+    player->setNumberOfCards(
+        std::clamp(player->numberOfCards() + change, -ServerInput::MAX_CARDS, ServerInput::MAX_CARDS));
 }
 
 void MoveEcho::endPlayerCommand() {

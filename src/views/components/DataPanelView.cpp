@@ -1,8 +1,8 @@
 #include "views/components/DataPanelView.h"
 
+#include "controllers/DataPanelController.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
-#include "controllers/DataPanelController.h"
 #include "models/TableModel.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -35,7 +35,7 @@ void DataPanelView::show() {
     showPassed(false);
     txtName->setText(player->name);
     _mc->label("txtBuyin")->setText(std::to_string(player->points()) + (tournamentPoints ? "" : " Pt."));
-    _mc->label("cards_number_txt")->setText(std::to_string(player->numberOfCards()));
+    _mc->label("cards_number_txt")->setText(std::to_string(std::max(player->numberOfCards(), 0)));
     showRankIcon();
 }
 

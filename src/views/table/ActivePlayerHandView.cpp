@@ -1,11 +1,11 @@
 #include "views/table/ActivePlayerHandView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
-#include "core/ManagerView.h"
 #include "controllers/DragAndDropTableController.h"
 #include "controllers/TableController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "models/TableModel.h"
 #include "platform/display/Stage.h"
 #include "views/animation/GlowPulse.h"
@@ -291,19 +291,18 @@ void ActivePlayerHandView::drawRedThreeReplacment() {
     const ActivePlayerModel& user = *Manager::M().activePlayerModel;
     const std::vector<std::string> redThrees = CardCode::split(user.redThree);
     const std::vector<std::string> replacements = CardCode::split(user.redThreeReplacments);
-    forEachRedThree(static_cast<int>(std::min(redThrees.size(), replacements.size())),
-                    [this, redThrees, replacements](int number) {
-                        replaceRedThree(redThrees[number], replacements[number]);
-                    });
+    forEachRedThree(
+        static_cast<int>(std::min(redThrees.size(), replacements.size())),
+        [this, redThrees, replacements](int number) { replaceRedThree(redThrees[number], replacements[number]); });
 }
 
 void ActivePlayerHandView::replaceRedThree(const std::string& redThree, const std::string& replacement) {
     const Ref<ActivePlayerModel> user = Manager::M().activePlayerModel;
-    _hand->removeCard(redThree);
+    _hand->removeCardForGood(redThree);
     user->setNumberOfCards(std::max(user->numberOfCards(), 1) - 1);
     flyReplacement(TablePlaces::userHand(), [user, redThree, replacement] {
-        user->hand->addCard(replacement);
-        Manager::C().tableController->takeSnapShot();
+        // The first turn may be under way, and a new undo snapshot would take in its staged melds.
+        user->hand->addCardForGood(replacement);
         user->setNumberOfCards(Number::integer(user->numberOfCards() + 1.0));
         Manager::V().tableView->bottomSeat()->addRedThree(redThree);
     });
