@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/TestHost.h"
-#include "platform/net/QtNetwork.h"
 #include "support/ClientDriver.h"
+#include "support/MeteredNetwork.h"
 
 namespace kestrova {
 
@@ -13,14 +13,21 @@ public:
     explicit HostedClient(const host::HostOptions& options = {});
     ~HostedClient() override { stop(); }
 
+    /// Time passes in short steps, and before each everything that was sent arrives, so a run can be repeated exactly.
+    /// `clock.advance` lets time pass over a line that delivers nothing.
+    void advance(Millis time = 0ms) override;
+
     /// Lets the sockets work, while the clock stands still, until the condition holds. Throws when it never does.
     void await(std::string_view what, const std::function<bool()>& condition);
 
     /// Starts the client and takes it to the lobby, with its rooms, as a guest.
     void logIn();
 
-    QtNetwork network;
+    MeteredNetwork network;
     host::TestHost host;
+
+private:
+    void deliver();
 };
 
 } // namespace kestrova

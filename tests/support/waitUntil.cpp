@@ -6,10 +6,13 @@
 namespace kestrova {
 
 bool waitUntil(ManualClock& clock, const std::function<bool()>& condition) {
+    clock.advance(0ms);
+    if (condition())
+        return true;
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(10s);
-    for (clock.advance(0ms); !condition(); clock.advance(0ms)) {
+    for (; !condition(); clock.advance(0ms)) {
         if (!patience.isActive())
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

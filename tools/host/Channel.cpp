@@ -26,6 +26,7 @@ void Channel::send(const Message& message) {
     if (!connected())
         return;
     const std::string frame = FrameStream::frame(_codec.encode(message).value()).value();
+    _traffic.written += frame.size();
     _client->socket->write(frame.data(), std::ssize(frame));
     _client->socket->flush();
 }
@@ -41,13 +42,16 @@ void Channel::drop() {
 void Channel::take(QTcpSocket& socket) {
     drop();
     _client->socket = &socket;
+    _traffic = {};
     QObject::connect(&socket, &QTcpSocket::readyRead, [this] { read(); });
     if (onConnection)
         onConnection();
 }
 
 void Channel::read() {
-    _incoming.append(_client->socket->readAll().toStdString());
+    const std::string bytes = _client->socket->readAll().toStdString();
+    _traffic.read += bytes.size();
+    _incoming.append(bytes);
     while (const std::optional<std::string> body = _incoming.next())
         if (const std::optional<Message> message = _codec.decode(*body))
             EventLoop::call([&] { _onMessage(*message); });

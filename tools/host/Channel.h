@@ -6,6 +6,12 @@
 
 namespace kestrova::host {
 
+/// The bytes that one end of a connection has written and read.
+struct Traffic {
+    std::size_t written = 0;
+    std::size_t read = 0;
+};
+
 /// The server end of the lobby or the table channel. It has one client: a new connection replaces the old one.
 class Channel {
 public:
@@ -14,6 +20,8 @@ public:
 
     int port() const { return _port.number(); }
     bool connected() const;
+    /// Of the present connection.
+    Traffic traffic() const { return _traffic; }
 
     /// Without a client the message is lost.
     void send(const Message& message);
@@ -32,6 +40,7 @@ private:
     const std::function<void(const Message&)> _onMessage;
     std::unique_ptr<Client> _client;
     FrameStream _incoming;
+    Traffic _traffic;
     Port _port;
 };
 

@@ -8,7 +8,7 @@ class QObject;
 namespace kestrova {
 
 /// The real network. Nothing is set up before its first use, and TLS not before the first HTTPS request.
-class QtNetwork final : public Network {
+class QtNetwork : public Network {
 public:
     QtNetwork();
     ~QtNetwork() override;

@@ -34,6 +34,8 @@ public:
     int userSeat() const { return user().seat; }
     /// One of `Consts::STATE_*`.
     const std::string& state() const { return _state; }
+    /// False during the deal, and between a turn's last move and the next "B9".
+    bool turnBegan() const { return _turnBegan; }
     /// Whether the user has been told to move, and nothing happens until the user does or the time is up.
     bool awaitsUser() const { return _turnBegan && _round->turn == userSeat() && !isOnAutoPlay(); }
     /// The user's moves that were refused, each with the reason.
