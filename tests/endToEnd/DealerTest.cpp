@@ -56,7 +56,7 @@ TEST_P(Opponents, EndTheirRoundsWithEveryCardAndEveryKindOfMove) {
     for (int seed = 0; seed < rounds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        Round round{game, seatings[game == GAME_ID_CANASTA ? 0 : seed % 3], random};
+        Round round{game, seatings[game == GAME_ID_BURRACO || game == GAME_ID_CANASTA ? 0 : seed % 3], random};
         playOut(round, tally);
     }
 

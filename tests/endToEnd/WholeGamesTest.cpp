@@ -240,8 +240,14 @@ private:
             for (const auto& [fact, value] : state)
                 require(value == expected.at(fact), fact + where + value + ", at the dealer " + expected.at(fact));
         };
-        check(stateInModels(), " in the models: ");
+        TableState models = stateInModels();
+        if (round->reshuffled)
+            models.erase("stock");
+        check(models, " in the models: ");
         check(stateOnScreen(_client), " on the screen: ");
+        if (!dealer().awaitsUser())
+            for (const std::string button : {"pass_btn", "done_btn", "undo_btn", "undo_pickup_btn"})
+                require(!_client.shows(button), button + " shows out of turn");
         require(_client.errors.empty(), "uncaught: " + Str::separated(_client.errors, ", "));
     }
 
@@ -283,6 +289,10 @@ struct Game {
     Seen alsoSeen;
 };
 
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << GAME_NAMES_OPEN_GRAPH.at(game.id);
+}
+
 const Game games[] = {
     {GAME_ID_GIN, {1}, {CMD_PASS, CMD_KNOCK, CMD_DONE}},
     {GAME_ID_OKLAHOMA, {1}, {CMD_PASS, CMD_KNOCK, CMD_DONE}},
@@ -312,7 +322,7 @@ TEST_P(WholeGames, TheClientAgreesWithTheDealerAfterEveryTurn) {
         visit(game.id, seed, seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WholeGames, testing::ValuesIn(games), [](const auto& game) { return std::string{GAME_NAMES_OPEN_GRAPH.at(game.param.id)}; });
+INSTANTIATE_TEST_SUITE_P(Games, WholeGames, testing::ValuesIn(games), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kestrova

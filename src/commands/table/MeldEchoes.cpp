@@ -1,6 +1,7 @@
 #include "commands/table/MeldEchoes.h"
 
 #include "commands/table/MoveEcho.h"
+#include "controllers/SeatController.h"
 #include "controllers/TableController.h"
 #include "controllers/TableRules.h"
 #include "core/Manager.h"
@@ -14,6 +15,7 @@
 #include "models/MeldAreaModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
+#include "platform/display/Clip.h"
 #include "views/components/DataPanelView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
@@ -120,6 +122,11 @@ void applySwitch(MeldModel& meld, const MoveEcho& echo) {
         meld.addCard(card->cardStr, DIR_ADD_RIGHT, HIGHLIGHTED);
 }
 
+bool hasUnsentMoves() {
+    return std::ranges::any_of(area().melds, &MeldModel::isStaged) ||
+           !std::ranges::all_of(area().tempAdds, &AddRecord::sent);
+}
+
 /// After a knock the next player lays off without drawing, so the turn's snapshot is due now.
 void startLayOffIfUsers(const MoveEcho& echo) {
     if (!echo.userHasNextSeat)
@@ -196,6 +203,12 @@ void knock(const MoveEcho& echo) {
 }
 
 void done(const MoveEcho& echo) {
+    if (echo.userActs) {
+        table().ownSeatView()->done->setVisible(false);
+        // The time ran out, so the server never heard of them.
+        if (hasUnsentMoves())
+            table().seatControllerMap.at(DIR_BOTTOM)->undoTurn();
+    }
     echo.player->setDeadwoodValue(echo.deadwood);
     startLayOffIfUsers(echo);
 }

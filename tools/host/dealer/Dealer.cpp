@@ -13,7 +13,8 @@ using namespace Consts;
 namespace {
 
 // How long the client shows things, with some to spare.
-constexpr Millis DEAL_TIME = 6s;
+constexpr Millis HIGH_CARD_TIME = 4s;
+constexpr Millis DEALT_CARD_TIME = 150ms;
 constexpr Millis RED_THREE_TIME = 1200ms;
 constexpr Millis CARD_FLIGHT_STEP = 200ms;
 /// The user's turn begins without "B8" after this.
@@ -80,9 +81,9 @@ void Dealer::receive(const Message& message) {
 void Dealer::seatPlayers() {
     const bool isTrainer = _order.type == TYPE_TRAINER;
     const bool isForTwo =
-        isTrainer || isPileGame(_order.gameId) || _order.gameId == GAME_ID_GIN || _order.gameId == GAME_ID_OKLAHOMA;
+        isTrainer || _order.gameId == GAME_ID_GIN || _order.gameId == GAME_ID_OKLAHOMA;
     const int usual = isForTwo ? 2 : isTournament() ? 4 : 3;
-    const int count = _order.gameId == GAME_ID_CANASTA ? 2 : std::clamp(_options.players ? _options.players : usual, 2, 4);
+    const int count = isPileGame(_order.gameId) ? 2 : std::clamp(_options.players ? _options.players : usual, 2, 4);
 
     constexpr const char* names[] = {"Marta", "Jonas", "Noa"};
     _players.push_back({.seat = 1, .name = _account.name, .extUserId = _account.extUserId, .status = PLAYER_STATUS_OUT});
@@ -143,24 +144,25 @@ void Dealer::startRound() {
     send("B7", {_order.tableId, draw, _round->pile, _round->handSize(), own.dealt, "", _round->stockSize(), "", "", "",
                 "", own.replacements, _account.freerollMeter});
 
+    const Millis dealTime = HIGH_CARD_TIME + _round->handSize() * std::ssize(seats) * DEALT_CARD_TIME;
     // The client acknowledges the deal before it has replaced the red threes.
     if (redThrees > 0 || _round->turn != userSeat())
-        _timer = after(DEAL_TIME + redThrees * RED_THREE_TIME, [this] { startTurn(); });
+        _timer = after(dealTime + redThrees * RED_THREE_TIME, [this] { startTurn(); });
     else
-        announceTurn();
+        announceTurn(dealTime);
 }
 
-void Dealer::announceTurn() {
+void Dealer::announceTurn(Millis settling) {
     if (_round->turn != userSeat())
         return startTurn();
     _awaitsAcknowledgement = true;
-    _timer = after(ACKNOWLEDGEMENT_TIME, [this] { startTurn(); });
+    _timer = after(settling + ACKNOWLEDGEMENT_TIME, [this] { startTurn(); });
 }
 
 void Dealer::startTurn() {
     _awaitsAcknowledgement = false;
     _turnBegan = true;
-    send("B9", {_order.tableId, _round->turn, 0});
+    send("B9", {_order.tableId, _round->turn, _round->stockIsFresh() ? 1 : 0});
     awaitMove({});
 }
 
@@ -214,7 +216,7 @@ void Dealer::play(int seat, const Move& move, bool forced) {
     if (_round->phase == Round::Phase::over)
         _timer = after(settling + _options.thinkTime, [this] { finishRound(); });
     else
-        announceTurn();
+        announceTurn(settling);
 }
 
 void Dealer::setUserStatus(const char* status) {

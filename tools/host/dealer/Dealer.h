@@ -10,7 +10,7 @@ namespace kestrova::host {
 
 struct DealerOptions {
     unsigned seed = 1;
-    /// From 2 to 4; 0 for what is usual in the game. Canasta is always for two.
+    /// From 2 to 4; 0 for what is usual in the game. Burraco and Canasta are always for two.
     int players = 0;
     /// What an opponent takes for each move.
     Millis thinkTime = 900ms;
@@ -59,7 +59,7 @@ private:
     void finishGame(bool userWon);
 
     // Turns.
-    void announceTurn();
+    void announceTurn(Millis settling);
     void startTurn();
     void awaitMove(Millis settling);
     void takeUserMove(const Message& message);

@@ -14,6 +14,8 @@ using namespace Consts;
 namespace {
 
 constexpr int SIDE_STOCK_CARDS = 11;
+/// The client goes on showing these after a reshuffle.
+constexpr int PILE_CARDS_KEPT = 3;
 constexpr int JOKER_PENALTY = 25;
 /// For going out, for a red three and for each burraco or canasta.
 constexpr int BONUS = 100;
@@ -38,17 +40,21 @@ std::size_t find(std::string_view cards, std::string_view code) {
     return std::string::npos;
 }
 
+std::string shuffled(std::vector<std::string> cards, auto& random) {
+    std::ranges::shuffle(cards, random);
+    std::string deck;
+    for (const std::string& card : cards)
+        deck += card;
+    return deck;
+}
+
 std::string shuffledDeck(int packs, int jokers, std::mt19937& random) {
     std::vector<std::string> cards(static_cast<std::size_t>(jokers), CardCode::JOKER);
     for (int pack = 0; pack < packs; ++pack)
         for (const char suit : {'C', 'D', 'H', 'S'})
             for (const char rank : CardCode::RANKS_IN_ORDER.substr(1))
                 cards.push_back({rank, suit});
-    std::ranges::shuffle(cards, random);
-    std::string deck;
-    for (const std::string& card : cards)
-        deck += card;
-    return deck;
+    return shuffled(std::move(cards), random);
 }
 
 } // namespace
@@ -58,6 +64,7 @@ Round::Round(int game, const std::vector<int>& seats, std::mt19937& random) : ga
         players[seat] = {};
     const bool hasJokers = !isGin() && gameId != GAME_ID_RUMMY;
     stock = shuffledDeck(isGin() && seats.size() == 2 ? 1 : 2, hasJokers ? 4 : 0, random);
+    _random.seed(random());
     deal();
     turn = players.begin()->first;
     phase = isGin() ? Phase::offer : Phase::take;
@@ -256,6 +263,7 @@ void Round::passTurn(Phase next) {
     phase = next;
     taken.clear();
     pickedUp = false;
+    _stockIsFresh = false;
 }
 
 void Round::finish() {
@@ -275,11 +283,19 @@ void Round::replenish(int seat, std::vector<Echo>& echoes) {
     }
     if (!stock.empty())
         return;
+    if (!isGin() && !isPileGame() && !reshuffled && CardCode::count(pile) > PILE_CARDS_KEPT)
+        return reshuffle();
     if (sideStocks.empty())
         return finish();
     stock = sideStocks.back();
     sideStocks.pop_back();
     echoes.push_back({.move = {.command = CMD_MOVE_SIDE_STOCK}});
+}
+
+void Round::reshuffle() {
+    std::string kept = takeTop(pile, PILE_CARDS_KEPT);
+    stock = shuffled(CardCode::split(std::exchange(pile, std::move(kept))), _random);
+    reshuffled = _stockIsFresh = true;
 }
 
 LaidMeld& Round::meldById(int id) {

@@ -84,6 +84,8 @@ public:
     bool isPileGame() const { return isBurraco() || isCanasta(); }
     int handSize() const;
     int stockSize() const { return CardCode::count(stock); }
+    /// Whether the stock was rebuilt just before this turn.
+    bool stockIsFresh() const { return _stockIsFresh; }
 
     int gameId;
     /// By seat.
@@ -92,6 +94,9 @@ public:
     std::string stock;
     std::string pile;
     std::vector<std::string> sideStocks;
+    /// The Rummy games make a second stock of the pile, once. No message tells the client its size, so the games that
+    /// count their stock on the screen do without.
+    bool reshuffled = false;
     /// The card that began the pile.
     std::string upCard;
     std::string knockCard;
@@ -128,10 +133,14 @@ private:
     void finish();
     /// Keeps a round going, or ends it, when a hand or the stock has run out.
     void replenish(int seat, std::vector<Echo>& echoes);
+    void reshuffle();
 
     Player& mover() { return players.at(turn); }
     LaidMeld& meldById(int id);
     void giveUp(std::string_view cards);
+
+    std::minstd_rand _random;
+    bool _stockIsFresh = false;
 };
 
 } // namespace kestrova::host
