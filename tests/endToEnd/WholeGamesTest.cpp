@@ -25,9 +25,11 @@ using Seen = std::set<std::string>;
 /// All that a seed decides before the first card is dealt.
 struct Habits {
     explicit Habits(unsigned seed)
-        : players(2 + static_cast<int>(seed % 3)), tiles(seed / 3 % 2 == 1), table(std::array{Table::ring, Table::tournament, Table::ring, Table::trainer}[seed % 4]) {
+        : players(2 + static_cast<int>(seed % 3)), tiles(seed / 3 % 2 == 1),
+          table(std::array{Table::ring, Table::tournament, Table::ring, Table::trainer}[seed % 4]) {
         std::mt19937 random{seed};
-        for (bool* const habit : {&losesConnection, &undoes, &dawdles, &switchesDeck, &changesTable, &hastyOpponents, &wideScreen})
+        for (bool* const habit :
+             {&losesConnection, &undoes, &dawdles, &switchesDeck, &changesTable, &hastyOpponents, &wideScreen})
             *habit = random() % 3 == 0;
     }
 
@@ -73,7 +75,10 @@ public:
 
     ClientDriver& client() { return _client; }
     /// The last messages from the table.
-    std::string history() const { return Str::separated(std::vector(_history.end() - std::min(std::ssize(_history), HISTORY), _history.end()), "\n"); }
+    std::string history() const {
+        return Str::separated(std::vector(_history.end() - std::min(std::ssize(_history), HISTORY), _history.end()),
+                              "\n");
+    }
 
 private:
     static constexpr std::ptrdiff_t HISTORY = 16;
@@ -81,12 +86,15 @@ private:
     static constexpr Millis LONGEST_ROUND = 3h;
 
     host::TableFactory watchedDealers(unsigned seed) {
-        const host::TableFactory dealers = host::Dealer::factory({.seed = seed, .players = _habits.players, .thinkTime = _habits.hastyOpponents ? 150ms : 2s, .turnTime = 30s});
+        const host::TableFactory dealers = host::Dealer::factory({.seed = seed,
+                                                                  .players = _habits.players,
+                                                                  .thinkTime = _habits.hastyOpponents ? 150ms : 2s,
+                                                                  .turnTime = 30s});
         return [this, dealers](const host::TableOrder& order, host::Account& account, const host::Send& send) {
             return dealers(order, account, [this, send](const Message& message) {
                 note(message);
                 send(message);
-                // This also tears apart what the user sends in one go.
+                // This also tears apart the echoes of what the user sent in one go.
                 if (message.code() == "BA" && _habits.losesConnection && chance(0.02))
                     _client.host.tables.channel.drop();
             });
@@ -125,16 +133,17 @@ private:
     }
 
     void playRound() {
-        _player.join();
         const Millis deadline = _client.clock.now() + LONGEST_ROUND;
         for (const bool running : {false, true}) {
             while ((dealer().state() == STATE_RUNNING) == running) {
                 require(_client.clock.now() < deadline, "the round never ends");
+                if (!running)
+                    _player.join();
                 step();
             }
         }
         _player.settle();
-        if (_history.back().starts_with("lost") || _habits.losesConnection)
+        if (_habits.losesConnection || _habits.switchesDeck)
             return;
         require(Manager::V().tableView->resultTableView->shown(), "no result board shows");
         require(Manager::M().activePlayerModel->balance() == _client.host.account.balance, "the balance is wrong");
@@ -144,7 +153,7 @@ private:
         if (_player.hasTurn())
             return move();
         _client.advance(STEP);
-        if (dealer().state() != STATE_RUNNING || !_compared)
+        if (dealer().state() == STATE_RUNNING)
             _player.join();
         if (!_compared && TablePlayer::isAtRest())
             compare();
@@ -275,9 +284,11 @@ void visit(int gameId, unsigned seed, Seen& seen) {
     try {
         visit.play();
     } catch (const std::exception& error) {
-        const std::string picture = QDir::tempPath().toStdString() + "/kestrova-" + Str::of(gameId) + "-" + Str::of(seed) + ".png";
+        const std::string picture =
+            QDir::tempPath().toStdString() + "/kestrova-" + Str::of(gameId) + "-" + Str::of(seed) + ".png";
         visit.client().screenshot(picture);
-        ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\nThe screen is in " << picture << ". Before it:\n" << visit.history();
+        ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\nThe screen is in " << picture << ". Before it:\n"
+                      << visit.history();
     }
 }
 
@@ -314,7 +325,8 @@ TEST_P(WholeGames, TheClientAgreesWithTheDealerAfterEveryTurn) {
         for (int seed = Number::integer(ends.front()); seed <= Number::integer(ends.back()); ++seed) {
             seen.clear();
             visit(game.id, static_cast<unsigned>(seed), seen);
-            std::cout << "seed " << seed << " brought " << Str::separated(std::vector(seen.begin(), seen.end()), ", ") << '\n';
+            std::cout << "seed " << seed << " brought " << Str::separated(std::vector(seen.begin(), seen.end()), ", ")
+                      << '\n';
         }
         return;
     }

@@ -213,7 +213,7 @@ host::Dealer& TablePlayer::dealer() const {
 
 bool TablePlayer::isAtRest() {
     const ComController& channel = *Manager::C().tableComController;
-    return channel.isConnected() && !channel.commandInProcess() && cardViewsIn(*Manager::V().animLayer).empty();
+    return channel.isConnected() && !channel.commandInProcess() && !Manager::C().tableController->flights.active();
 }
 
 void TablePlayer::waitFor(std::string_view what, const std::function<bool()>& condition) {

@@ -30,6 +30,8 @@ public:
     void keep(Handle step) { _running.add(std::move(step)); }
     /// Nothing lands or calls back afterwards, and the animation layer is empty.
     void stopAll();
+    /// Whether anything is still to land or to call back.
+    bool active() const { return _running.active(); }
 
 private:
     HandleGroup _running;

@@ -60,6 +60,7 @@ TableFactory Dealer::factory(DealerOptions options) {
 void Dealer::receive(const Message& message) {
     const std::string& code = message.code();
     if (code == "B1") {
+        _userMoves.clear();
         send("B1", {_order.tableId});
         sendSnapshot();
     } else if (code == "B5") {
@@ -80,13 +81,13 @@ void Dealer::receive(const Message& message) {
 
 void Dealer::seatPlayers() {
     const bool isTrainer = _order.type == TYPE_TRAINER;
-    const bool isForTwo =
-        isTrainer || _order.gameId == GAME_ID_GIN || _order.gameId == GAME_ID_OKLAHOMA;
+    const bool isForTwo = isTrainer || _order.gameId == GAME_ID_GIN || _order.gameId == GAME_ID_OKLAHOMA;
     const int usual = isForTwo ? 2 : isTournament() ? 4 : 3;
     const int count = isPileGame(_order.gameId) ? 2 : std::clamp(_options.players ? _options.players : usual, 2, 4);
 
     constexpr const char* names[] = {"Marta", "Jonas", "Noa"};
-    _players.push_back({.seat = 1, .name = _account.name, .extUserId = _account.extUserId, .status = PLAYER_STATUS_OUT});
+    _players.push_back(
+        {.seat = 1, .name = _account.name, .extUserId = _account.extUserId, .status = PLAYER_STATUS_OUT});
     for (int i = 1; i < count; ++i) {
         // Two players face each other.
         _players.push_back({.seat = count == 2 ? 3 : i + 1,
@@ -137,7 +138,8 @@ void Dealer::startRound() {
     for (std::size_t i = 0; i < _players.size(); ++i) {
         Round::Player& dealt = _round->players.at(seats[i]);
         dealt.points = _players[i].points;
-        draw.push_back({std::exchange(_players[i].seat, seats[i]), seats[i], highCardOfSeat[seats[i]], dealt.redThrees});
+        draw.push_back(
+            {std::exchange(_players[i].seat, seats[i]), seats[i], highCardOfSeat[seats[i]], dealt.redThrees});
         redThrees = std::max(redThrees, CardCode::count(dealt.redThrees));
     }
     const Round::Player& own = _round->players.at(userSeat());
@@ -175,6 +177,14 @@ void Dealer::awaitMove(Millis settling) {
 }
 
 void Dealer::takeUserMove(const Message& message) {
+    _userMoves.push_back(message);
+    const int command = moveOf(message).command;
+    if (command != CMD_MELD && command != CMD_ADD && command != CMD_SWITCH)
+        for (const Message& move : std::exchange(_userMoves, {}))
+            playUserMove(move);
+}
+
+void Dealer::playUserMove(const Message& message) {
     try {
         if (!_turnBegan)
             throw IllegalMove{"no turn has begun"};
@@ -197,6 +207,7 @@ void Dealer::takeOpponentMove() {
 }
 
 void Dealer::timeOut() {
+    _userMoves.clear();
     while (_round->turn == userSeat())
         play(userSeat(), _round->forcedMove(), true);
     if (++_timeOutsInRow == TIME_OUTS_TO_AUTO_PLAY)
@@ -232,13 +243,14 @@ void Dealer::finishRound() {
     const bool isGameOver = !isTournament() || std::ranges::max(_players, {}, &Seated::points).points >= pointsLimit();
     const auto rankedBy = [this](auto points) {
         std::vector<Seated> ranked = _players;
-        std::ranges::stable_sort(ranked, {}, [&](const Seated& player) {
-            return _round->isPileGame() ? -points(player) : points(player);
-        });
+        std::ranges::stable_sort(
+            ranked, {}, [&](const Seated& player) { return _round->isPileGame() ? -points(player) : points(player); });
         return ranked;
     };
     const auto standings = rankedBy([](const Seated& player) { return player.points; });
-    const auto winnings = [&](const Seated& player) { return isGameOver && player.seat == standings[0].seat ? prize() : 0; };
+    const auto winnings = [&](const Seated& player) {
+        return isGameOver && player.seat == standings[0].seat ? prize() : 0;
+    };
     if (isGameOver)
         finishGame(standings[0].seat == userSeat());
 

@@ -63,6 +63,7 @@ private:
     void startTurn();
     void awaitMove(Millis settling);
     void takeUserMove(const Message& message);
+    void playUserMove(const Message& message);
     void takeOpponentMove();
     void timeOut();
     void play(int seat, const Move& move, bool forced = false);
@@ -103,6 +104,8 @@ private:
     bool _turnBegan = false;
     bool _awaitsAcknowledgement = false;
     int _timeOutsInRow = 0;
+    /// Melds, adds and switches wait for the command that closes them, so that a broken line cannot leave half a turn.
+    std::vector<Message> _userMoves;
     std::deque<Move> _opponentMoves;
     std::vector<std::string> _faults;
 };

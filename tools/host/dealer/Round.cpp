@@ -217,7 +217,8 @@ void Round::switchJoker(Move& move) {
         model->removeCard(CardCode::JOKER, DIR_ADD_RIGHT);
     }
     for (int place = 0; model->isRun() && place < model->size(); ++place) {
-        if (model->cards[place]->isJoker() && move.cards.starts_with(Rummy51GameLogic::getRepresentedJoker(*model, place))) {
+        if (model->cards[place]->isJoker() &&
+            move.cards.starts_with(Rummy51GameLogic::getRepresentedJoker(*model, place))) {
             model->switchCard(move.cards, place, false);
             break;
         }
@@ -319,7 +320,7 @@ Move Round::forcedMove() const {
     case Phase::offer: return {.command = CMD_PASS};
     case Phase::answer: return {.command = CMD_DONE};
     case Phase::play:
-        // The connection broke between the melds of a pickup and its validation.
+        // The melds were made, and the command that should have closed them was refused.
         if (pickupOpen && find(hand, CardCode::last(taken)) == std::string::npos)
             return {.command = CMD_VALIDATE_PICKUP};
         if (hand.empty())
