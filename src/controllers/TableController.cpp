@@ -178,7 +178,7 @@ void TableController::shiftActivePlayerToBottom() {
     std::vector<Occupant> occupants;
     for (const auto& seat : _model->seats())
         occupants.emplace_back(seat->seatId, seat->player());
-    std::ranges::rotate(occupants, std::ranges::find(occupants, userSeat, &Occupant::first));
+    std::rotate(occupants.begin(), std::ranges::find(occupants, userSeat, &Occupant::first), occupants.end());
 
     auto occupant = occupants.begin();
     for (const auto& seat : _model->seats()) {

@@ -82,7 +82,8 @@ std::vector<std::string> TestTable::sent() {
 
 CardView& TestTable::card(std::string_view code) const {
     CardViews views = Manager::C().tableController->handView()->cardViews();
-    std::ranges::stable_partition(views, [](const auto& view) { return !ActivePlayerHandView::isCardSelected(*view); });
+    std::stable_partition(views.begin(), views.end(),
+                          [](const auto& view) { return !ActivePlayerHandView::isCardSelected(*view); });
     const auto found = std::ranges::find(views, code, &CardView::cardStr);
     if (found == views.end())
         throw std::runtime_error("the hand shows no " + std::string{code});

@@ -1,5 +1,6 @@
 #include "table/TableFixture.h"
 
+#include "controllers/promotion/PromotionManager.h"
 #include "models/ResultTableModel.h"
 #include "platform/services/standIns/StandInAttribution.h"
 
@@ -138,10 +139,12 @@ TEST_F(Rounds, TheEndOfAGameIsCountedPaidAndHeard) {
     const double balance = user().balance();
     finishRound(true, 1);
     EXPECT_THAT(audio.takePlayed(), Contains("Winner"));
+    EXPECT_TRUE(Manager::C().promotionManager->win);
     finishRound(false, 1);
     EXPECT_THAT(audio.takePlayed(), Contains("Loser"));
     finishRound(true, 1, 6);
     EXPECT_THAT(audio.takePlayed(), Not(Contains("Winner")));
+    EXPECT_FALSE(Manager::C().promotionManager->win) << "a new level is not followed by a promotion";
 
     EXPECT_EQ(user().balance(), balance + 500);
     EXPECT_EQ(std::tuple(user().numGames, user().numWin, user().numWinInRow, user().numLoseInRow),

@@ -82,6 +82,17 @@ TEST_F(Visits, OffersThatComeBeforeTheSkinAreMadeOnceItIsThere) {
     EXPECT_EQ(message(), "");
 }
 
+TEST_F(Visits, TheTutorialLeadsBackToTheGameThatItWasOpenedFrom) {
+    enter({.gameId = GAME_ID_CANASTA});
+    Manager::V().showTutorial(false);
+    advance(1s);
+    tap("skip_btn");
+    advance(1s);
+    tap("playNow_btn");
+    EXPECT_THAT(lobby.received("AO"), IsEmpty());
+    EXPECT_EQ(tableModel().gameId, GAME_ID_CANASTA);
+}
+
 TEST_F(Visits, ASnapshotSeatsTheUserAtTheBottomAndKnowsWhoMayStillPass) {
     const struct {
         int userSeat;

@@ -8,7 +8,8 @@ namespace kestrova {
 /// leaves it when it is done.
 class ChipAnimationView final : public Container {
 public:
-    /// `startPoint` is a point of the front layer. `callback` runs when the chip arrives, just before the balance rises.
+    /// `startPoint` is a point of the front layer. `callback` runs when the chip arrives, just before the balance
+    /// rises.
     ChipAnimationView(Point startPoint, int addedAmount, Callback callback = {});
     void onCreated() override;
 

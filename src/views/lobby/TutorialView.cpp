@@ -118,7 +118,9 @@ void TutorialView::playNow() {
     _step.cancel();
     Manager::V().closeTutorial();
     Manager::C().attributionController->reportOnce("Finish Tutorial", "finishTutorialEventSent");
-    Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
+    // At a table, playing means going on there: a search would change the game under the user's hands.
+    if (!Manager::V().showsScreen("table"))
+        Manager::V().lobbyView->sendFindSeatFromTutorial(_isNewUser);
 }
 
 } // namespace kestrova
