@@ -1,8 +1,7 @@
 #include "controllers/ComController.h"
 #include "lobby/LobbyClient.h"
 #include "common/promotion/FiltersParmas.h"
-#include "platform/services/DeviceServices.h"
-#include "platform/services/standIns/StandInAttribution.h"
+#include "support/StandIns.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,7 +77,7 @@ TEST_F(LobbyMessages, TheAccountDataGoesToThePromotionRules) {
 }
 
 TEST_F(LobbyMessages, EachKindOfReturnIsReportedOnce) {
-    auto& events = dynamic_cast<StandInAttribution&>(*Manager::services().attribution).events;
+    auto& events = StandIns::attribution().events;
     events.clear();
     const std::int64_t today = clock.unixMillis() / 86'400'000;
     for (const int day : {0, 1, 7, 7, 8, 2, 14, 30})

@@ -11,9 +11,7 @@
 #include "models/DailyBonusModel.h"
 #include "models/LobbyModel.h"
 #include "models/TableModel.h"
-#include "platform/services/DeviceServices.h"
-#include "platform/services/standIns/StandInAttribution.h"
-#include "platform/services/standIns/StandInSocialNetwork.h"
+#include "support/StandIns.h"
 #include "support/TestClient.h"
 #include "views/lobby/TutorialView.h"
 
@@ -85,7 +83,7 @@ TEST_F(Login, AProfileGivesTwoNamesAndNeverASeparator) {
     client.load();
     const std::pair<const char*, std::string> names[] = {{"Ann", "Ann["}, {"A[n]n L^e~e Roe", "Ann[Lee"}};
     for (const auto& [name, sent] : names) {
-        dynamic_cast<StandInSocialNetwork&>(*Manager::services().socialNetwork).profile = {"7", name, "[a]@b"};
+        StandIns::socialNetwork().profile = {"7", name, "[a]@b"};
         client.tap("facebookLogin_btn");
         client.advance();
         EXPECT_EQ(lastLogin().body(), "G0]]7[[20[1.05[" + sent + "[[1[1[1[0[1[1[[[[0[m[a@b[1[-[7");
@@ -236,7 +234,7 @@ TEST_F(Login, OnlyTheUsersOwnUncollectedBonusIsHeldBack) {
 
 TEST_F(Login, TheAttributionServiceHearsOfEachUsersFirstLoginOnly) {
     client.logIn({.ukey = 77});
-    const auto& service = dynamic_cast<StandInAttribution&>(*Manager::services().attribution);
+    const auto& service = StandIns::attribution();
     const IThirdPartyStore* const platformStore = Manager::C().thirdPartyStoreController.get();
     logInAgain({.ukey = 77});
     EXPECT_THAT(service.events, ElementsAre(testing::Pair("Login", "0")));

@@ -1,6 +1,7 @@
 #include "host/TestHost.h"
 
 #include "common/Consts.h"
+#include "host/SamplePromotions.h"
 #include "platform/data/SecureRandom.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,7 @@ TestHost::TestHost(const HostOptions& options)
       tables(options.tablePort, cipherKey, account, options.makeTable),
       lobby(options.lobbyPort, cipherKey, account, tables), web(options.webPort) {
     web.serveFile("/config.php", configuration());
-    web.serveFile(Consts::CONDITION_URL, "{}");
+    serveSamplePromotions(web);
     web.serve("/cashier/deposit.php", [this](const WebRequest& request) { return _cashier.answer(request); });
     web.serve("/contactengine.php", [this](const WebRequest& request) {
         supportRequests.push_back(request);

@@ -38,7 +38,7 @@ Ref<Clip> MarketingMaterial::clip() const {
 }
 
 void MarketingMaterial::show(const Ref<DisplayObject>& content) {
-    const Rect bounds = content->getBounds(*image);
+    const Rect bounds = content->matrix().map(content->localBounds());
     if (bounds.empty() || bounds.width > Consts::APP_WIDTH || bounds.height > Consts::APP_HEIGTH)
         return fail("it is empty, or larger than the screen");
     image->fixedBounds = bounds;

@@ -17,6 +17,8 @@ public:
     void threeOferCallback();
 
 protected:
+    explicit BannerView(std::string_view holderName) { name = holderName; }
+
     /// Prepares the holder for a material that it is about to show.
     virtual void place(const MarketingMaterial& material) = 0;
     /// Runs after a tap has started the action.

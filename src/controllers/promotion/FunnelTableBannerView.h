@@ -7,6 +7,8 @@ namespace kestrova {
 /// The table's banner of a funnel, which goes once the player has acted on the funnel.
 class FunnelTableBannerView final : public BannerView {
 public:
+    FunnelTableBannerView() : BannerView("funnelTableBanner") {}
+
     void onCreated() override;
 
 private:

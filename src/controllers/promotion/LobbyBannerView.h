@@ -6,6 +6,9 @@ namespace kestrova {
 
 /// The banner under the lobby's rooms.
 class LobbyBannerView final : public BannerView {
+public:
+    LobbyBannerView() : BannerView("lobbyBanner") {}
+
 private:
     static constexpr Point SPOT{250, 700};
 

@@ -1,0 +1,118 @@
+#include "controllers/promotion/FunnelLobbyBannerView.h"
+#include "controllers/promotion/FunnelTableBannerView.h"
+#include "controllers/promotion/LobbyBannerView.h"
+#include "controllers/promotion/TableBannerView.h"
+#include "core/ManagerView.h"
+#include "promotion/PromotedClient.h"
+#include "views/lobby/LobbyView.h"
+#include "views/table/TableView.h"
+
+namespace kestrova {
+namespace {
+
+using namespace PromotionsConsts;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Banners : public PromotedClient {
+protected:
+    static json at(const char* location, json record) {
+        record["location"] = location;
+        return decision(DECISION_SHOW_BANNERS, {record});
+    }
+    static json link(const std::string& host) {
+        return material("/clip", ACTION_OPEN_EXTERNAL_URL, {{"action_param", "http://" + host}});
+    }
+    static LobbyView& lobbyView() { return *Manager::V().lobbyView; }
+    static TableView& tableView() { return *Manager::V().tableView; }
+
+    const std::vector<json> funnel{at(MATIRIAL_LOCATION_FUNNEL_LOBBY, link("lobby")), at(MATIRIAL_LOCATION_FUNNEL_TABLE, link("table"))};
+};
+
+TEST_F(Banners, ABannerStaysAndTakesTapsUntilAnotherReplacesIt) {
+    promote({at(MATIRIAL_LOCATION_LOBBY, link("first"))});
+    BannerView& banner = *lobbyView().lobbyBanner;
+    EXPECT_EQ(banner.position(), (Point{250, 700}));
+    tap(banner);
+    tap(banner);
+    receiveRules(rules({at(MATIRIAL_LOCATION_LOBBY, link("second"))}));
+    EXPECT_EQ(banner.numChildren(), 1);
+    tap(banner);
+    EXPECT_THAT(device.opened, ElementsAre("http://first", "http://first", "http://second"));
+
+    receiveRules(rules({at(MATIRIAL_LOCATION_LOBBY, material("@broken"))}));
+    EXPECT_FALSE(reach(banner));
+}
+
+TEST_F(Banners, ActingOnTheFunnelHidesBothOfItsBannersForGood) {
+    const auto popup = [](const json& record) { return rules({decision(DECISION_SHOW_FUNNEL_POPUP, {record})}); };
+    const Callback acts[] = {
+        [&] { tap("funnelLobbyBanner"); },
+        [&] { tap("funnelTableBanner"); },
+        [&] {
+            receiveRules(popup(threeOffer()));
+            tap("promotionPopup.action_mc");
+            tap("offer_close_mc");
+            EXPECT_TRUE(lobbyView().funnelLobbyBanner->visible()) << "a three-offer does not count";
+            receiveRules(popup(link("popup")));
+            tap("promotionPopup.action_mc");
+        },
+    };
+    for (const Callback& act : acts) {
+        promote(funnel);
+        if (&act == &acts[1]) {
+            Manager::V().lobbyView->sendFindSeatFromTutorial(false);
+            lobby.send("AO]]0[111[7");
+        }
+        act();
+        receiveRules(rules(funnel));
+        EXPECT_FALSE(lobbyView().funnelLobbyBanner->visible());
+        EXPECT_FALSE(tableView().funnelTableBanner->visible());
+    }
+    EXPECT_THAT(device.opened, ElementsAre("http://lobby", "http://table", "http://popup"));
+}
+
+TEST_F(Banners, TheTablesFunnelBannerFollowsTheStage) {
+    promote(funnel);
+    EXPECT_EQ(tableView().funnelTableBanner->position(), (Point{112, 112}));
+    stage().resize(1280, 720);
+    EXPECT_EQ(tableView().funnelTableBanner->x(), 240);
+}
+
+TEST_F(Banners, AThreeOfferOnTheTableCanBeAnsweredAndComesBackToItsFirstFrame) {
+    enter({.hand = "5H 6H"});
+    receiveRules(rules({at(MATIRIAL_LOCATION_TABLE, threeOffer())}));
+
+    // The target to leave lies where the first frame is tapped, so a press that went on would open the offer again.
+    tap("action_mc");
+    tap("offer_close_mc");
+    EXPECT_FALSE(shows("threeOffer"));
+
+    tap("action_mc");
+    tap("radio1");
+    tap("offer_action_mc");
+    tap("radio2");
+    tap("offer_action_mc");
+    EXPECT_THAT(bought(), ElementsAre("a,1"));
+    credit();
+    EXPECT_FALSE(shows("threeOffer"));
+
+    tap("action_mc");
+    tap("offer_action_mc");
+    advance();
+    network.pending("deposit.php").fail();
+    tap("offer_close_mc");
+    EXPECT_TRUE(canTouch("action_mc")) << "a deposit that fails does not leave the offer open";
+}
+
+TEST_F(Banners, ANewBannerEndsTheOfferOfTheOldOne) {
+    promote({at(MATIRIAL_LOCATION_LOBBY, threeOffer())});
+    tap("action_mc");
+    receiveRules(rules({at(MATIRIAL_LOCATION_LOBBY, link("next"))}));
+    tap("action_mc");
+    EXPECT_THAT(device.opened, ElementsAre("http://next"));
+    EXPECT_THAT(bought(), IsEmpty());
+}
+
+} // namespace
+} // namespace kestrova
