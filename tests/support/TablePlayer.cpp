@@ -39,13 +39,6 @@ ActivePlayerHandView& hand() {
     return *Manager::C().tableController->handView();
 }
 
-CardView& unselectedCard(std::string_view code) {
-    for (const Ref<CardView>& view : hand().cardViews())
-        if (view->cardStr == code && !ActivePlayerHandView::isCardSelected(*view))
-            return *view;
-    throw std::runtime_error("the hand shows no " + std::string{code} + " to select");
-}
-
 } // namespace
 
 void TablePlayer::sitDown(int gameId, Table kind) {
@@ -203,6 +196,13 @@ bool TablePlayer::closeWindow() {
     // Its only button leads to a table.
     views.closeTutorial();
     return true;
+}
+
+CardView& TablePlayer::unselectedCard(std::string_view code) {
+    for (const Ref<CardView>& view : hand().cardViews())
+        if (view->cardStr == code && !ActivePlayerHandView::isCardSelected(*view))
+            return *view;
+    throw std::runtime_error("the hand shows no " + std::string{code} + " to select");
 }
 
 host::Dealer& TablePlayer::dealer() const {

@@ -39,6 +39,7 @@ public:
     /// Closes whatever lies over the screen: messages, promotions, the tutorial, the result board.
     void closeWindows();
 
+    static CardView& unselectedCard(std::string_view code);
     host::Dealer& dealer() const;
     /// Whether the client is connected, has applied every message, and has no card in the air.
     static bool isAtRest();
