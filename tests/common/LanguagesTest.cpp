@@ -92,7 +92,7 @@ struct SkinNames {
 /// name of that form, as in a table, is a key unless it is looked up as a child or the skin has such a child.
 Names keysInCode(const std::string& source, const Names& children) {
     static const std::regex keyCall{R"((get(Tokenized)?Text\(|<Message(Dialog)?Window>\([^,]*,)\s*$)"};
-    static const std::regex childCall{R"(([cC]hild<\w+>|\btext)\(\s*$)"};
+    static const std::regex childCall{R"(\b((child|find)<\w+>|label)\(\s*$)"};
     static const std::regex keyForm{R"([A-Za-z]\w*(_lbl|_txt|Title))"};
     Names keys;
     for (const Literal& literal : literalsIn(source)) {
@@ -163,6 +163,7 @@ TEST(Languages, TheScanTellsKeysFromChildNames) {
     const std::string code = R"(
         const Label labels[] = {{"shadow_lbl", "inTable_lbl"}};
         clip->child<TextField>("timer_lbl")->setText(texts.getText("title_lbl"));
+        mc->label("pool_txt")->setText(mc->find<TextField>("sum_txt")->text());
         Window::open<MessageDialogWindow>(MESSAGE_WINDOW_TYPE_ALERT,
                                           "odd_message", {"parameter"});
         texts.getTokenizedText("family_" + code + "_txt", {});)";

@@ -37,9 +37,9 @@ void visitTutorial(Tour& tour) {
     }
     tour.tap("playNow_btn");
     tour.picture("searching", "reconnectAnim_mc");
-    tour.waitFor("joinNextRound_btn");
-    tour.tap("home_btn");
+    tour.waitFor("home_btn");
     tour.advance(1s);
+    TablePlayer{tour}.leave();
 }
 
 void visitCashier(Tour& tour) {

@@ -2,11 +2,14 @@
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "models/TableModel.h"
 #include "support/TablePlayer.h"
 #include "tour/Tour.h"
 #include "views/components/CardView.h"
+#include "views/meldArea/MeldAreaView.h"
 #include "views/table/ActivePlayerHandView.h"
+#include "views/table/TableView.h"
 
 #include <algorithm>
 
@@ -25,11 +28,11 @@ public:
     void jokerRummy();
     void gin();
     void pileGame(int gameId, const std::string& name);
-    void rulesOnly(int gameId, const std::string& name);
 
 private:
     using Wanted = std::function<bool(const host::Gesture&)>;
 
+    void sitDown(int gameId, TablePlayer::Table kind = TablePlayer::Table::ring);
     /// Plays, round after round, until the user's next gesture is the wanted one, and returns it unmade.
     host::Gesture playUntil(const Wanted& wanted);
     void showOpening();
@@ -41,6 +44,8 @@ private:
 
     Tour& _tour;
     TablePlayer _player;
+    /// What is left of the gestures that lead to the next message.
+    std::vector<host::Gesture> _plan;
 };
 
 ActivePlayerHandView& hand() {
@@ -75,7 +80,7 @@ void TableVisit::showOpening() {
     _tour.tap("home_btn");
     _tour.advance(1s);
 
-    _player.sitDown(GAME_ID_RUMMY);
+    sitDown(GAME_ID_RUMMY);
     _tour.advance(2s);
     _tour.picture("table-countdown", "newRoundTimer_lbl");
     _tour.advance(4200ms);
@@ -97,39 +102,42 @@ void TableVisit::showDrag(const host::Gesture& meld) {
     _player.settle();
     _tour.picture("table-meld-laid", "meldArea");
     _tour.tap("undo_btn.btn");
+    _plan.clear();
     _player.settle();
 }
 
 void TableVisit::jokerRummy() {
-    _player.sitDown(GAME_ID_RUMMY51, TablePlayer::Table::tournament);
+    sitDown(GAME_ID_RUMMY51, TablePlayer::Table::tournament);
     playUntil([this](const host::Gesture&) { return round().melds.size() >= 7; });
     showDecks("rummy51");
     showRules("rummy51");
     _player.playRound();
     _tour.advance(1s);
     _tour.picture("result-tournament", "player_3");
+    _player.leave();
 
+    sitDown(GAME_ID_RUMMY40);
+    showRules("rummy40");
     select(playUntil([](const host::Gesture& next) { return next.command == CMD_MELD && next.asks; }).cards);
-    _tour.tap("meldArea.btn");
+    _tour.tap(*Manager::V().tableView->meldAreaView->btn);
     _tour.picture("meld-options", "0.btn");
     _player.leave();
 }
 
 void TableVisit::gin() {
-    _player.sitDown(GAME_ID_GIN);
+    sitDown(GAME_ID_GIN);
     playUntil([](const host::Gesture& next) { return next.command == CMD_PASS; });
     _tour.picture("gin-first-turn", "pass_btn");
     showRules("gin");
     select(playUntil([](const host::Gesture& next) { return next.command == CMD_KNOCK; }).cards);
     _tour.picture("gin-knock", "knock_btn");
-    _tour.tap(*hand().getSelectedCardsViews().front());
     playUntil([this](const host::Gesture& next) {
         return round().phase == host::Round::Phase::answer && next.command == CMD_ADD;
     });
     _tour.picture("gin-lay-off", "done_btn");
     _player.leave();
 
-    _player.sitDown(GAME_ID_OKLAHOMA);
+    sitDown(GAME_ID_OKLAHOMA);
     playUntil([](const host::Gesture& next) { return next.command == CMD_DISCARD; });
     showDecks("oklahoma");
     showRules("oklahoma");
@@ -138,7 +146,7 @@ void TableVisit::gin() {
 
 void TableVisit::pileGame(int gameId, const std::string& name) {
     constexpr int longColumn = 7;
-    _player.sitDown(gameId);
+    sitDown(gameId);
     playUntil([this](const host::Gesture&) {
         return std::ranges::any_of(round().melds, [](const host::LaidMeld& meld) {
             return CardCode::count(meld.cards) >= longColumn;
@@ -148,23 +156,22 @@ void TableVisit::pileGame(int gameId, const std::string& name) {
     _player.leave();
 }
 
-void TableVisit::rulesOnly(int gameId, const std::string& name) {
-    _player.sitDown(gameId);
-    showRules(name);
-    _player.leave();
+void TableVisit::sitDown(int gameId, TablePlayer::Table kind) {
+    _plan.clear();
+    _player.sitDown(gameId, kind);
 }
 
 host::Gesture TableVisit::playUntil(const Wanted& wanted) {
     constexpr int patience = 2000;
     for (int step = 0; step < patience; ++step) {
         _tour.host.account.balance = std::max(_tour.host.account.balance, 10000.0);
-        if (!_player.awaitTurn())
-            continue;
+        if (_plan.empty() && _player.awaitTurn())
+            _plan = _player.plan();
         _player.closeWindows();
-        for (const host::Gesture& gesture : _player.plan()) {
-            if (wanted(gesture))
-                return gesture;
-            _player.perform(gesture);
+        for (; !_plan.empty(); _plan.erase(_plan.begin())) {
+            if (wanted(_plan.front()))
+                return _plan.front();
+            _player.perform(_plan.front());
         }
         _player.settle();
     }
@@ -200,7 +207,6 @@ void visitTables(Tour& tour) {
     TableVisit visit{tour};
     visit.rummy();
     visit.jokerRummy();
-    visit.rulesOnly(GAME_ID_RUMMY40, "rummy40");
     visit.gin();
     visit.pileGame(GAME_ID_BURRACO, "burraco");
     visit.pileGame(GAME_ID_CANASTA, "canasta");
