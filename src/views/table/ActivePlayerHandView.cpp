@@ -169,9 +169,12 @@ void ActivePlayerHandView::arrangeTiles(int mode) {
 void ActivePlayerHandView::fitGrid(int tileCount) {
     const CardViews tiles = cardViews();
     TileGrid::Cells cells = tileCells();
-    _grid = TileGrid{tileCount};
+    const TileGrid former = std::exchange(_grid, TileGrid{tileCount});
     for (std::size_t index = 0; index < tiles.size(); ++index) {
-        if (!_grid.contains(cells[index]))
+        // A stand that grows keeps the reading order, so that a sorted hand comes out sorted.
+        if (_grid.tileScale() < former.tileScale())
+            cells[index] = _grid.cell(former.numberOf(cells[index]));
+        else if (!_grid.contains(cells[index]))
             cells[index] = _grid.firstFreeCell(cells).value();
         if (tiles[index] == _dragged)
             _dragStart = _grid.positionOf(cells[index]);

@@ -71,10 +71,17 @@ void SeatBottomView::startTurn() {
     SeatView::startTurn();
     showPassBtn();
     showDoneBtn();
+    showUndoPickup();
     if (const Ref<ActivePlayerHandView> hand = activePlayerHandView()) {
         hand->showHandGlow(TableFacts::tilesInUse() ? *big_kub_stand : static_cast<DisplayObject&>(*hand));
         Manager::C().soundController->playFx("PlayerTurn");
     }
+}
+
+void SeatBottomView::endTurn() {
+    SeatView::endTurn();
+    for (const Ref<Clip>& moveButton : {done, undo, pass, undoPickup})
+        moveButton->setVisible(false);
 }
 
 void SeatBottomView::updateGui() {
@@ -143,12 +150,6 @@ void SeatBottomView::showUndoBtn() {
 
 void SeatBottomView::hideUndoBtn() {
     undo->setVisible(false);
-}
-
-void SeatBottomView::clearRound() {
-    SeatView::clearRound();
-    for (const Ref<Clip>& moveButton : {done, undo, pass, undoPickup})
-        moveButton->setVisible(false);
 }
 
 void SeatBottomView::swapButtonDepth(bool buttonOnCards) {

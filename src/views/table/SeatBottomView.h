@@ -17,7 +17,7 @@ public:
     Ref<ActivePlayerHandView> activePlayerHandView() const;
 
     void startTurn() override;
-    void clearRound() override;
+    void endTurn() override;
 
     void showTakeSeatBtn();
     void showJoinNextRoundBtn();

@@ -18,10 +18,12 @@ public:
     void removeListeners();
 
     virtual void startTurn();
-    void endTurn();
+    virtual void endTurn();
+    /// From the start of the turn to the move that ends it. The table model names the seat until the next turn starts.
+    bool hasTurn() const { return _hasTurn; }
     void addRedThree(std::string_view cardStr);
     /// Takes away what a round has left at the seat: the turn and the red threes.
-    virtual void clearRound();
+    void clearRound();
 
     const Ref<Clip> mc;
     const Ref<DataPanelView> dataPanel;

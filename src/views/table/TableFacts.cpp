@@ -4,7 +4,10 @@
 #include "core/ManagerModel.h"
 #include "core/ManagerController.h"
 #include "controllers/TableController.h"
+#include "core/ManagerView.h"
 #include "models/TableModel.h"
+#include "views/table/SeatView.h"
+#include "views/table/TableView.h"
 
 
 namespace kestrova {
@@ -23,10 +26,8 @@ bool TableFacts::isTwoHanded() {
 }
 
 bool TableFacts::userMayMove() {
-    const TableModel& table = *Manager::M().tableModel;
-    const int seatId = Manager::C().tableController->userSeatId();
-    return seatId != 0 && seatId == table.currentPlayerSeatId() &&
-           table.activePlayer->status() == Consts::PLAYER_STATUS_IN;
+    const Ref<SeatView> seat = Manager::V().tableView->getSeatViewById(Manager::C().tableController->userSeatId());
+    return seat && seat->hasTurn() && Manager::M().activePlayerModel->status() == Consts::PLAYER_STATUS_IN;
 }
 
 } // namespace kestrova

@@ -140,6 +140,7 @@ void TableView::subscribe() {
     listeners.add({this, &TableView::handleCurrentPlayerChange}, *_table, Consts::CURRENT_PLAYER_CHANGE);
     listeners.add({this, &TableView::handleSetupMessage}, Manager::dispatcher(), "B2");
     listeners.add({this, &TableView::handleTableStatus}, Manager::dispatcher(), "B6");
+    listeners.add({this, &TableView::showWaitForPlayers}, Manager::dispatcher(), Consts::TEXT_MAP_UPDATE);
     const auto onTap = [this](std::string_view path, Listener handler) {
         listeners.add(std::move(handler), *mc->button(path), PointerEvent::CLICK);
     };
@@ -205,17 +206,17 @@ void TableView::handleCurrentPlayerChange() {
     const Ref<SeatView> current = getSeatViewById(_table->currentPlayerSeatId());
     if (!current)
         return;
+    // No echo ends the turn of a player who has left in the middle of it.
+    for (const auto& [dir, seat] : seatsMap)
+        if (seat != current)
+            seat->endTurn();
+    current->startTurn();
     if (TableFacts::userMayMove()) {
         Manager::M().meldAraeModel->tempAdds.clear();
         Manager::M().meldAraeModel->tempSwitches.clear();
     }
     midCardsView->enableButtons();
     meldAreaView->enableButtons();
-    // No echo ends the turn of a player who has left in the middle of it.
-    for (const auto& [dir, seat] : seatsMap)
-        if (seat != current)
-            seat->endTurn();
-    current->startTurn();
 }
 
 void TableView::showWaitForPlayers() {

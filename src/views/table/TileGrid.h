@@ -29,6 +29,7 @@ public:
 
     /// Cells are numbered in reading order.
     Cell cell(int number) const { return {number / _columns, number % _columns}; }
+    int numberOf(Cell cell) const { return cell.row * _columns + cell.column; }
     Point positionOf(Cell cell) const;
     Cell nearestCell(Point position) const;
     std::optional<Cell> firstFreeCell(const Cells& taken) const;
