@@ -155,9 +155,9 @@ TEST_F(Hand, ADroppedTilePushesOthersAside) {
         const char* arranged;
     } cases[] = {
         {"AS 2S 3S", "AS", {308, 0}, "2S 3S AS"},
-        {"AS 2S 3S", "3S", {-308, 90}, "3S AS 2S"}, // turns at the first column
+        {"AS 2S 3S", "3S", {-308, 90}, "AS 3S 2S"}, // the first tile cannot give way, so the push turns
         {"AS 2S 3S", "AS", {0, 110}, "2S 3S AS"},   // onto the second shelf
-        {"AS 2S 3S 4S 5S 6S 7S 8S 9S 0S KH", "KH", {0, -220}, "KH AS 2S 3S 4S 5S 6S 7S 8S 9S 0S"},
+        {"AS 2S 3S 4S 5S 6S 7S 8S 9S 0S KH", "KH", {0, -220}, "AS KH 2S 3S 4S 5S 6S 7S 8S 9S 0S"},
     };
     for (const auto& drop : cases) {
         enterNext({.hand = drop.hand});

@@ -14,7 +14,8 @@ struct Seats : TableFixture {
     int clockFrame() const { return get<Clip>("timer_mc")->currentFrame(); }
 
     /// Those of the names that are shown, each between the prefix and the suffix.
-    std::string shownOf(std::initializer_list<std::string> names, const std::string& prefix, const std::string& suffix) {
+    std::string shownOf(std::initializer_list<std::string> names, const std::string& prefix,
+                        const std::string& suffix) {
         std::vector<std::string> shown;
         std::ranges::copy_if(names, std::back_inserter(shown),
                              [&](const std::string& name) { return shows(prefix + name + suffix); });

@@ -45,7 +45,8 @@ struct TableScreen : TableFixture {
 
         for (const auto& [name, box] : boxes) {
             const Rect onStage = view.mc->stageMatrix().map(box);
-            EXPECT_TRUE(box.y >= 130 && onStage.x >= 0 && onStage.right() <= width && onStage.bottom() <= height) << name;
+            EXPECT_TRUE(box.y >= 130 && onStage.x >= 0 && onStage.right() <= width && onStage.bottom() <= height)
+                << name;
             for (const auto& [otherName, other] : boxes)
                 EXPECT_TRUE(name == otherName || !box.intersects(other)) << name << " and " << otherName;
         }

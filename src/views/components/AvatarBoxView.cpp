@@ -1,9 +1,9 @@
 #include "views/components/AvatarBoxView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
 #include "common/utils/Loader_U.h"
 #include "controllers/AvatarBoxController.h"
+#include "core/Manager.h"
+#include "core/ManagerModel.h"
 #include "models/TableModel.h"
 #include "platform/data/Number.h"
 #include "platform/display/Clip.h"

@@ -6,7 +6,6 @@
 #include "models/TableModel.h"
 #include "platform/display/TextField.h"
 
-
 namespace kestrova {
 namespace {
 

@@ -3,7 +3,6 @@
 #include "common/utils/Loader_U.h"
 #include "models/AssetsModel.h"
 
-
 namespace kestrova {
 
 void PlayerPicture::clear(Container& holder) {

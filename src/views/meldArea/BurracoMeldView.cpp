@@ -1,8 +1,8 @@
 #include "views/meldArea/BurracoMeldView.h"
 
+#include "controllers/TableController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
-#include "controllers/TableController.h"
 #include "platform/input/PointerEvent.h"
 #include "views/components/CardView.h"
 

@@ -1,13 +1,12 @@
 #include "views/meldArea/MeldView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerController.h"
 #include "controllers/MeldAreaController.h"
 #include "controllers/SoundController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/time/Clock.h"
 #include "views/components/CardView.h"
-
 
 namespace kestrova {
 namespace {

@@ -8,7 +8,6 @@
 #include "views/components/CardView.h"
 #include "views/table/TableFacts.h"
 
-
 namespace kestrova {
 namespace {
 constexpr double FREEZING_CARD_Y = -20;

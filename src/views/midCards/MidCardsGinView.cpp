@@ -1,10 +1,10 @@
 #include "views/midCards/MidCardsGinView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
 #include "common/utils/Str.h"
 #include "common/utils/TextMap.h"
 #include "controllers/MidCardsController.h"
+#include "core/Manager.h"
+#include "core/ManagerModel.h"
 #include "models/AssetsModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
@@ -13,7 +13,6 @@
 #include "platform/input/PointerEvent.h"
 #include "views/components/CardView.h"
 #include "views/table/TableFacts.h"
-
 
 namespace kestrova {
 namespace {

@@ -3,7 +3,6 @@
 #include "models/AssetsModel.h"
 #include "views/table/TableFacts.h"
 
-
 namespace kestrova {
 
 Ref<Clip> MidCardsRummyView::addAsset() const {

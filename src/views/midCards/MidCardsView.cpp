@@ -1,15 +1,14 @@
 #include "views/midCards/MidCardsView.h"
 
+#include "controllers/MidCardsController.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
-#include "controllers/MidCardsController.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
 #include "platform/display/Button.h"
 #include "platform/input/PointerEvent.h"
 #include "views/components/CardView.h"
 #include "views/table/TableFacts.h"
-
 
 namespace kestrova {
 namespace {

@@ -27,7 +27,8 @@ public:
     void reArrangeCards(int mode);
 
     CardViews cardViews() const { return cardViewsIn(*this); }
-    /// The view that goes when a card of this code leaves the hand, or null. Of several: a selected one, else the second.
+    /// The view that goes when a card of this code leaves the hand, or null. Of several: a selected one, else the
+    /// second.
     Ref<CardView> findCardView(std::string_view code) const;
 
     /// New cards of the selected codes.

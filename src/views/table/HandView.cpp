@@ -1,10 +1,9 @@
 #include "views/table/HandView.h"
 
+#include "controllers/TableController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
-#include "controllers/TableController.h"
 #include "views/animation/TablePlaces.h"
-
 
 namespace kestrova {
 namespace {

@@ -1,13 +1,12 @@
 #include "views/table/RoundTimerView.h"
 
+#include "common/utils/TextMap.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
-#include "common/utils/TextMap.h"
 #include "models/AssetsModel.h"
 #include "models/TableModel.h"
 #include "platform/display/TextField.h"
 #include "platform/time/Clock.h"
-
 
 namespace kestrova {
 

@@ -1,18 +1,17 @@
 #include "views/table/SeatBottomView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
 #include "controllers/SeatController.h"
 #include "controllers/SoundController.h"
 #include "controllers/TableController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
 #include "gameEngine/CanastaGameLogic.h"
 #include "models/TableModel.h"
 #include "platform/display/Button.h"
 #include "platform/input/PointerEvent.h"
 #include "views/table/ActivePlayerHandView.h"
 #include "views/table/TableFacts.h"
-
 
 namespace kestrova {
 

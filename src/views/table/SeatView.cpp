@@ -1,16 +1,15 @@
 #include "views/table/SeatView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
-#include "core/ManagerView.h"
 #include "controllers/SeatController.h"
 #include "controllers/SoundController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "models/TableModel.h"
 #include "platform/display/Clip.h"
 #include "views/components/CardView.h"
 #include "views/table/OpponentHandview.h"
-
 
 namespace kestrova {
 namespace {
@@ -53,7 +52,8 @@ void SeatView::addPlayer() {
     if (!player)
         return;
     _playerListeners.remove();
-    for (const char* change : {Consts::PLAYER_POINTS_CHANGED, Consts::UPDATE_PLAYER_RANK, Consts::PLAYER_NUM_CARDS_UPDATE})
+    for (const char* change :
+         {Consts::PLAYER_POINTS_CHANGED, Consts::UPDATE_PLAYER_RANK, Consts::PLAYER_NUM_CARDS_UPDATE})
         _playerListeners.add({dataPanel.get(), &DataPanelView::show}, *player, change);
     _playerListeners.add({this, &SeatView::playerStatusChanged}, *player, Consts::PLAYER_STATUS_CHANGED);
     _playerListeners.add({&avatarBox, &AvatarBoxView::addPlayerGift}, *player, Consts::UPDATE_PLAYER_GIFT);

@@ -1,14 +1,13 @@
 #include "views/table/TableFacts.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
 #include "controllers/TableController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
 #include "core/ManagerView.h"
 #include "models/TableModel.h"
 #include "views/table/SeatView.h"
 #include "views/table/TableView.h"
-
 
 namespace kestrova {
 

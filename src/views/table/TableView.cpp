@@ -1,13 +1,13 @@
 #include "views/table/TableView.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
-#include "core/ManagerView.h"
 #include "common/utils/TextMap.h"
 #include "controllers/TableController.h"
 #include "controllers/promotion/FunnelTableBannerView.h"
 #include "controllers/promotion/TableBannerView.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
+#include "core/ManagerView.h"
 #include "models/AssetsModel.h"
 #include "models/MeldAreaModel.h"
 #include "models/TableModel.h"
@@ -123,7 +123,8 @@ void TableView::addMiddle() {
 
     _waitForPlayers = AssetsModel::WaitForPlayers_mc.create();
     _waitForPlayers->setVisible(false);
-    for (const Ref<Container>& notice : {Ref<Container>{_waitForPlayers}, Ref<Container>{make<RoundTimerView>(_table)}}) {
+    for (const Ref<Container>& notice :
+         {Ref<Container>{_waitForPlayers}, Ref<Container>{make<RoundTimerView>(_table)}}) {
         notice->setPosition({-notice->width() / 2, NOTICE_Y});
         mc->addChild(notice);
     }

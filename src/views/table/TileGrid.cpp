@@ -1,6 +1,5 @@
 #include "views/table/TileGrid.h"
 
-
 #include <algorithm>
 #include <cmath>
 

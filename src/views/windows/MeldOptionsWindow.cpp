@@ -1,9 +1,9 @@
 #include "views/windows/MeldOptionsWindow.h"
 
-#include "core/Manager.h"
-#include "core/ManagerModel.h"
-#include "core/ManagerController.h"
 #include "controllers/MeldAreaController.h"
+#include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerModel.h"
 #include "gameEngine/GameLogic.h"
 #include "models/AssetsModel.h"
 #include "platform/display/Button.h"
