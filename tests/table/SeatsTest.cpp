@@ -90,6 +90,7 @@ TEST_F(Seats, OnlyTheSeatThatHasTheTurnIsLit) {
     advance(300ms);
     EXPECT_EQ(seatsWith("playerGlow_mc"), "bottom");
     EXPECT_EQ(seatsWith("timer_mc"), "bottom");
+    EXPECT_TRUE(shows("turnLight"));
     EXPECT_THAT(audio.takePlayed(), ElementsAre("PlayerTurn"));
     EXPECT_GT(Manager::C().tableController->handView()->glow().alpha, 0.9);
 
@@ -97,6 +98,7 @@ TEST_F(Seats, OnlyTheSeatThatHasTheTurnIsLit) {
     play({.command = CMD_DRAW, .cards = "KD"});
     play({.command = CMD_DISCARD, .cards = "KD", .next = 2});
     EXPECT_EQ(seatsWith("playerGlow_mc"), "");
+    EXPECT_FALSE(shows("turnLight"));
     EXPECT_FALSE(get<Button>("stoke_btn")->enabled());
     advance(2s);
     EXPECT_FALSE(clock.animating());

@@ -1,6 +1,6 @@
 #include "views/lobby/HeaderView.h"
+#include "views/components/PlayerPicture.h"
 
-#include "common/utils/Loader_U.h"
 #include "common/utils/Str.h"
 #include "common/utils/Utils.h"
 #include "controllers/ComController.h"
@@ -33,7 +33,8 @@ constexpr double MENU_TABLE_Y = -155;
 constexpr Timing MENU_SLIDE{.duration = 500ms, .ease = Ease::linear};
 
 // The layout of the bar at the top of the screen.
-constexpr std::pair<const char*, double> BUY_CHIPS_TOPS[] = {{"buyChips_btn", 11}, {"buyChips_lbl", 53}, {"buyChipsShadow_lbl", 57}};
+constexpr std::pair<const char*, double> BUY_CHIPS_TOPS[] = {
+    {"buyChips_btn", 11}, {"buyChips_lbl", 53}, {"buyChipsShadow_lbl", 57}};
 constexpr Point BUY_CHIPS_BOX{-296, 0};
 
 bool atTable() {
@@ -124,16 +125,10 @@ void HeaderView::refreshFigures() {
 void HeaderView::showUserImage() {
     clearUserImage();
     const Ref<Clip> holder = _mc->clip("playerImage");
-    if (Manager::C().startupController->thirdPartyLoggedIn) {
-        listeners.remove({.type = Consts::UPDATE_PLAYER_AVATAR_ID});
-        _pictureLoad = Loader_U::loadProfilePic(Manager::M().lobbyModel->skinId, _user->extAvatarId(), holder.get(),
-                                                Loader_U::ON_TOP, holder->width(), holder->height());
-        return;
-    }
-    const Ref<Clip> picture = AssetsModel::DefaultImage_mc.create();
-    picture->setWidth(holder->width());
-    picture->setHeight(holder->height());
-    holder->addChild(picture);
+    if (!Manager::C().startupController->thirdPartyLoggedIn)
+        return PlayerPicture::showDefault(*holder);
+    listeners.remove({.type = Consts::UPDATE_PLAYER_AVATAR_ID});
+    _pictureLoad = PlayerPicture::load(*holder, Manager::M().lobbyModel->skinId, _user->extAvatarId());
 }
 
 void HeaderView::removeUserImage() {
@@ -142,9 +137,8 @@ void HeaderView::removeUserImage() {
 }
 
 void HeaderView::clearUserImage() {
-    constexpr int aboveOwnArtwork = 1;
     _pictureLoad.cancel();
-    _mc->clip("playerImage")->removeChildAt(aboveOwnArtwork);
+    PlayerPicture::clear(*_mc->clip("playerImage"));
 }
 
 void HeaderView::onBuyChipsButtonClicked() {

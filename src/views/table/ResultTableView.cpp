@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/time/Clock.h"
+#include "views/Labels.h"
 #include "views/components/CardView.h"
 #include "views/components/PlayerPicture.h"
 #include "views/table/TableView.h"
@@ -24,8 +25,6 @@ constexpr Millis SHOW_TIME = 5s;
 constexpr int CARDS_PER_LINE = 13;
 /// A few cards are enlarged up to this scale.
 constexpr double MAX_CARD_SCALE = 1.45;
-/// The headers before this one are the same at every table, and so the skin's own.
-constexpr std::size_t FIRST_WRITTEN_HEADER = 2;
 
 Ref<Clip> rowOf(const Clip& board, int index) {
     return board.clip("player_" + std::to_string(index));
@@ -80,18 +79,15 @@ void ResultTableView::onRemoved() {
 }
 
 void ResultTableView::writeViewText() {
-    const auto write = [this](const std::string& path, std::string_view key) {
-        _mc->label(path)->setTextKey(key, false);
-    };
-    write("title_lbl", "resultTable_title_lbl");
-    write("titleShadow_lbl", "resultTable_title_lbl");
-    write("player_0.congrats_lbl", "congratulations_lbl");
     // The rows of a multi-table tournament fill the same four columns as those of a ring table.
     const auto& headers = Manager::M().tableModel->tableMode == Consts::MODE_SINGLE
                               ? Consts::RESULT_TABLE_SINGLE_HEADERS
                               : Consts::RESULT_TABLE_RING_HEADERS;
-    for (std::size_t column = FIRST_WRITTEN_HEADER; column < headers.size(); ++column)
-        write("header_" + std::to_string(column), headers[column]);
+    Labels::bind(*_mc, {{"title_lbl", "resultTable_title_lbl"},
+                        {"titleShadow_lbl", "resultTable_title_lbl"},
+                        {"player_0.congrats_lbl", "congratulations_lbl"},
+                        {"header_2", headers[2]},
+                        {"header_3", headers[3]}});
 }
 
 void ResultTableView::onRoundFinished() {

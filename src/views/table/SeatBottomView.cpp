@@ -72,6 +72,7 @@ void SeatBottomView::startTurn() {
     showDoneBtn();
     showUndoPickup();
     if (const Ref<ActivePlayerHandView> hand = activePlayerHandView()) {
+        mc->child("turnLight")->setVisible(true);
         hand->showHandGlow(TableFacts::tilesInUse() ? *big_kub_stand : static_cast<DisplayObject&>(*hand));
         Manager::C().soundController->playFx("PlayerTurn");
     }
@@ -79,6 +80,7 @@ void SeatBottomView::startTurn() {
 
 void SeatBottomView::endTurn() {
     SeatView::endTurn();
+    mc->child("turnLight")->setVisible(false);
     for (const Ref<Clip>& moveButton : {done, undo, pass, undoPickup})
         moveButton->setVisible(false);
 }
