@@ -32,6 +32,11 @@ struct Scene : TestTable {
         height = static_cast<int>(Consts::APP_HEIGTH);
     }
 
+    void showRooms() {
+        lobby.send("AQ]]0[[D{500{1{3}}1000{1{3}}1500{1{3}}2500{2{3}}5000{2{3}}10000{5{3}}25000{6{3}}}");
+        get("room_25000");
+    }
+
     void frame() {
         advance(Clock::FRAME_PERIOD);
         surface().paint(true);

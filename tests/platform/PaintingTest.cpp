@@ -2,6 +2,7 @@
 #include "support/TestStage.h"
 
 #include <QImage>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -75,6 +76,17 @@ TEST_F(Painting, FrameAfterFrameEqualsAFreshPainting) {
         fresh.paint();
         ASSERT_EQ(surface.image(), fresh.image()) << "step " << step;
     }
+}
+
+TEST_F(Painting, WhatLiesAroundAnOpaqueObjectIsStillPainted) {
+    show(R"({"children": [{"type": "art", "art": "blue", "w": 400, "h": 300},
+        {"type": "art", "art": "red", "x": 100, "y": 50, "w": 150, "h": 120},
+        {"type": "art", "art": "red", "x": 390, "y": 100, "w": 120, "h": 200, "rotation": 90}]})");
+    surface.paint();
+    const QRegion red = QRegion{100, 50, 150, 120} + QRect{190, 100, 200, 120};
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            ASSERT_EQ(surface.pixel(x, y), red.contains(QPoint{x, y}) ? 0xFF0000U : 0x0000FFU) << x << ", " << y;
 }
 
 TEST_F(Painting, TintsCombineMasksCutAndGlowsStayOutOfTheBounds) {

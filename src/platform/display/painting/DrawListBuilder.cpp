@@ -13,7 +13,7 @@ namespace {
 
 /// Rounded, so that equal objects reached through different arithmetic share their pixels.
 Point scaleOf(const Matrix& matrix) {
-    constexpr double steps = 1 << 14;
+    constexpr double steps = 1 << 17;
     const auto length = [](double x, double y) { return std::round(std::sqrt(x * x + y * y) * steps) / steps; };
     return {length(matrix.a, matrix.b), length(matrix.c, matrix.d)};
 }
@@ -24,11 +24,20 @@ double fitting(double width, double height) {
     return std::min({1.0, MAX_SIDE / width, MAX_SIDE / height, std::sqrt(MAX_PIXELS / (width * height))});
 }
 
-/// Maps the pixels of a raster made at `scale` to the surface.
-Matrix placing(const Matrix& matrix, Point scale) {
-    if (matrix.b == 0 && matrix.c == 0 && matrix.a > 0 && matrix.d > 0 && scale == scaleOf(matrix))
-        return {.tx = matrix.tx, .ty = matrix.ty};
-    return Matrix{.a = 1 / scale.x, .d = 1 / scale.y}.then(matrix);
+/// The transform without its move, if it only turns by right angles or mirrors, to within the rounding of a scale.
+std::optional<QTransform> rightAngleOf(const Matrix& matrix) {
+    constexpr double tolerance = 2e-4;
+    std::array entries{matrix.a, matrix.b, matrix.c, matrix.d};
+    double total = 0;
+    for (double& entry : entries) {
+        const double whole = std::round(entry) + 0.0;
+        if (!(std::abs(entry - whole) < tolerance))
+            return std::nullopt;
+        entry = whole;
+        total += std::abs(whole);
+    }
+    const QTransform turn{entries[0], entries[1], entries[2], entries[3], 0, 0};
+    return total == 2 && std::abs(turn.determinant()) == 1 ? std::optional{turn} : std::nullopt;
 }
 
 Matrix at(QPoint corner, double scale = 1) {
@@ -107,8 +116,23 @@ bool DrawListBuilder::addAsPicture(const DisplayObject& object, const Context& c
         raster = recolored(raster, context.colors);
         memo = {raster, object._revision, context.colors.key(), scale, scale};
     }
-    _items.emplace_back(std::move(raster), placing(context.matrix, memo.scale), context.alpha);
+    addPlaced(raster, Matrix{.a = 1 / memo.scale.x, .d = 1 / memo.scale.y}.then(context.matrix), context.alpha);
     return true;
+}
+
+void DrawListBuilder::addPlaced(const Ref<const Raster>& raster, const Matrix& matrix, double alpha) {
+    const std::optional<QTransform> turn = rightAngleOf(matrix);
+    if (!turn || turn->isIdentity()) {
+        _items.emplace_back(raster, turn ? Matrix{.tx = matrix.tx, .ty = matrix.ty} : matrix, alpha);
+        return;
+    }
+    // Turned or mirrored once, it is sharp and can be copied like any other.
+    const auto turned = [&] {
+        const QRectF place = turn->mapRect(QRectF{raster->origin, raster->image.size()});
+        return Raster{raster->image.transformed(*turn), place.topLeft().toPoint()};
+    };
+    _items.emplace_back(_cache.get(Hash::of(raster->key, turn->m11(), turn->m12(), turn->m21(), turn->m22()), turned),
+                        Matrix{.tx = matrix.tx, .ty = matrix.ty}, alpha);
 }
 
 Ref<const Raster> DrawListBuilder::remembered(const DisplayObject& object, const Context& context, Point scale) {

@@ -31,6 +31,7 @@ private:
     void addChildren(const DisplayObject& object, const Context& context);
     /// False when the object is too large to be one picture.
     bool addAsPicture(const DisplayObject& object, const Context& context);
+    void addPlaced(const Ref<const Raster>& raster, const Matrix& matrix, double alpha);
     Ref<const Raster> remembered(const DisplayObject& object, const Context& context, Point scale);
     Ref<const Raster> renderArtwork(const Artwork& artwork, Point scale);
     Ref<const Raster> renderChildren(const DisplayObject& object, Point scale);

@@ -33,6 +33,26 @@ std::span<QRgb> pixelsOf(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb)};
 }
 
+std::span<const QRgb> rowOf(const QImage& image, int y) {
+    return {reinterpret_cast<const QRgb*>(image.constScanLine(y)), static_cast<std::size_t>(image.width())};
+}
+
+constexpr auto isOpaque = [](QRgb color) { return qAlpha(color) == 255; };
+constexpr auto isInked = [](QRgb color) { return color != 0; };
+
+/// The image without its empty margins, but at least a pixel.
+QRect inkedPartOf(const QImage& image) {
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span<const QRgb> row = rowOf(image, y);
+        const auto first = std::ranges::find_if(row, isInked);
+        const auto last = std::find_if(row.rbegin(), std::make_reverse_iterator(first), isInked).base();
+        if (first != last)
+            inked |= QRect{static_cast<int>(first - row.begin()), y, static_cast<int>(last - first), 1};
+    }
+    return inked.isEmpty() ? QRect{0, 0, 1, 1} : inked;
+}
+
 /// Averages each row over a window and writes it as a column, so that two calls blur both ways.
 void blurAndTranspose(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to, std::size_t width,
                       std::size_t height, std::size_t radius) {
@@ -92,11 +112,23 @@ void DrawItem::paint(QPainter& painter, QPoint shift) const {
     painter.setOpacity(alpha);
     if (aligned)
         return painter.drawImage(rect.topLeft() + shift, raster->image);
-    const QTransform plain = painter.transform();
+    // Restored afterwards: while the smoothing hint is set, Qt leaves its quick path even for plain copies.
+    painter.save();
     painter.setTransform({matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx + shift.x(), matrix.ty + shift.y()}, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(raster->origin, raster->image);
-    painter.setTransform(plain);
+    painter.restore();
+}
+
+void DrawItem::paintPart(QPainter& painter, const QRect& part) const {
+    if (aligned) {
+        painter.setOpacity(alpha);
+        return painter.drawImage(part.topLeft(), raster->image, part.translated(-rect.topLeft()));
+    }
+    painter.save();
+    painter.setClipRect(part);
+    paint(painter);
+    painter.restore();
 }
 
 std::uint64_t DrawItem::key(QPoint corner) const {
@@ -136,9 +168,31 @@ Raster Rasterizer::render(const Artwork& artwork, Point scale) {
         addGrain(image, artwork.grain);
     if (artwork.shadow.alpha > 0)
         addShadow(image, artwork.shadow, scale);
-    if (std::ranges::all_of(pixelsOf(image), [](QRgb color) { return qAlpha(color) == 255; }))
+    if (std::ranges::all_of(pixelsOf(image), isOpaque))
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {std::move(image), area.topLeft()};
+    const QRect inked = inkedPartOf(image);
+    return {inked == image.rect() ? std::move(image) : image.copy(inked), area.topLeft() + inked.topLeft()};
+}
+
+QRect Rasterizer::solidPartOf(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    const QPoint middle = image.rect().center();
+    const std::span<const QRgb> row = rowOf(image, middle.y());
+    const auto right = std::find_if_not(row.begin() + middle.x(), row.end(), isOpaque);
+    const auto left = std::find_if_not(std::make_reverse_iterator(right), row.rend(), isOpaque).base();
+    if (left == right)
+        return {};
+    const auto x = static_cast<int>(left - row.begin());
+    QRect solid{x, middle.y(), static_cast<int>(right - left), 1};
+    const auto continues = [&](int y) {
+        return y >= 0 && y < image.height() && std::ranges::all_of(rowOf(image, y).subspan(x, solid.width()), isOpaque);
+    };
+    while (continues(solid.top() - 1))
+        solid.setTop(solid.top() - 1);
+    while (continues(solid.bottom() + 1))
+        solid.setBottom(solid.bottom() + 1);
+    return solid;
 }
 
 QRect Rasterizer::boundsOf(std::span<const DrawItem> items) {

@@ -19,8 +19,8 @@ struct Raster {
     std::uint64_t key = 0;
     /// The last frame that showed it.
     mutable std::uint64_t lastUsed = 0;
-
-    bool opaque() const { return !image.hasAlphaChannel(); }
+    /// A part of the image through which nothing shows.
+    QRect solid;
 };
 
 /// One raster at its place in a frame.
@@ -29,8 +29,9 @@ struct DrawItem {
     DrawItem(Ref<const Raster> pixels, const Matrix& toSurface, double opacity);
 
     void paint(QPainter& painter, QPoint shift = {}) const;
-    /// Whether nothing shows through it within `area`.
-    bool covers(const QRect& area) const { return aligned && alpha == 1 && raster->opaque() && rect.contains(area); }
+    void paintPart(QPainter& painter, const QRect& part) const;
+    /// A part of the surface where it hides whatever lies beneath it.
+    QRect solid() const { return aligned && alpha == 1 ? raster->solid.translated(rect.topLeft()) : QRect{}; }
     /// Equal for items that paint the same, measured from `corner`.
     std::uint64_t key(QPoint corner = {}) const;
 
@@ -54,6 +55,8 @@ constexpr double MAX_PIXELS = 16e6;
 /// The room that an artwork takes, with its shadow.
 Rect reach(const Artwork& artwork);
 Raster render(const Artwork& artwork, Point scale);
+/// A large opaque rectangle around the middle of the image, if it is opaque there.
+QRect solidPartOf(const QImage& image);
 QRect boundsOf(std::span<const DrawItem> items);
 /// The items within `area`, painted into one image.
 QImage flatten(std::span<const DrawItem> items, const QRect& area);

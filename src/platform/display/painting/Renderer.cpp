@@ -49,6 +49,29 @@ QRegion difference(const DrawList& before, const DrawList& after) {
     return changed;
 }
 
+/// Cutting a part out of an item costs about as much as painting this many pixels.
+bool worthSkipping(const QRect& part) {
+    constexpr int pixelsPerCut = 6000;
+    return part.width() * part.height() > pixelsPerCut;
+}
+
+/// Paints `part` of an item, less what the covers above it will hide anyway.
+void paintAround(QPainter& painter, const DrawItem& item, const QRect& part, std::span<const QRect> covers) {
+    if (part.isEmpty())
+        return;
+    for (; !covers.empty() && worthSkipping(part); covers = covers.first(covers.size() - 1)) {
+        if (const QRect hidden = covers.back() & part; worthSkipping(hidden)) {
+            for (const QRect& rest : {QRect{part.topLeft(), QPoint{part.right(), hidden.top() - 1}},
+                                      QRect{QPoint{part.left(), hidden.top()}, hidden.bottomLeft() - QPoint{1, 0}},
+                                      QRect{hidden.topRight() + QPoint{1, 0}, QPoint{part.right(), hidden.bottom()}},
+                                      QRect{QPoint{part.left(), hidden.bottom() + 1}, part.bottomRight()}})
+                paintAround(painter, item, rest, covers.first(covers.size() - 1));
+            return;
+        }
+    }
+    item.paintPart(painter, part);
+}
+
 } // namespace
 
 QRegion Renderer::update(const Stage& stage, QSize surface, bool hurried) {
@@ -77,16 +100,23 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
 }
 
 void Renderer::paintArea(QPainter& painter, const QRect& area) const {
-    painter.setClipRect(area);
-    const auto cover =
-        std::find_if(_items.rbegin(), _items.rend(), [&](const auto& item) { return item.covers(area); });
-    if (cover == _items.rend()) {
+    // From the top down, what each item hides; nothing beneath one that hides the whole area is needed at all.
+    std::vector<QRect> covers;
+    std::vector<std::pair<const DrawItem*, std::size_t>> needed;
+    for (auto item = _items.rbegin(); item != _items.rend() && (covers.empty() || covers.back() != area); ++item) {
+        if (!item->rect.intersects(area))
+            continue;
+        needed.emplace_back(&*item, covers.size());
+        if (const QRect cover = item->solid() & area; cover == area || worthSkipping(cover))
+            covers.push_back(cover);
+    }
+
+    if (covers.empty() || covers.back() != area) {
         painter.setOpacity(1);
         painter.fillRect(area, Qt::black);
     }
-    for (auto item = cover == _items.rend() ? _items.begin() : std::prev(cover.base()); item != _items.end(); ++item)
-        if (item->rect.intersects(area))
-            item->paint(painter);
+    for (auto entry = needed.rbegin(); entry != needed.rend(); ++entry)
+        paintAround(painter, *entry->first, entry->first->rect & area, std::span{covers}.first(entry->second));
 }
 
 } // namespace kestrova
