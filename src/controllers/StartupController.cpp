@@ -269,7 +269,14 @@ void StartupController::sendLogin() {
     if (!channel.isConnected() || !identified || !loginDue())
         return;
     _loginSent = true;
+    awaitingLoginReply = true;
     channel.send("G0", loginParameters(*Manager::M().activePlayerModel, *Manager::M().lobbyModel, loginTry));
+}
+
+void StartupController::onLobbyGreeted() {
+    if (awaitingLoginReply)
+        _loginSent = false;
+    sendLogin();
 }
 
 void StartupController::doLogout() {

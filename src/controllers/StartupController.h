@@ -32,6 +32,8 @@ public:
     /// Sends "G0" if the lobby server has greeted, the user has an identity, and the login is still due.
     void sendLogin();
     bool loginSent() const { return _loginSent; }
+    /// A new lobby connection is ready. A login that the old one left unanswered is due again.
+    void onLobbyGreeted();
 
     void doLogout();
     /// Leaves an open table first.
@@ -43,6 +45,8 @@ public:
     bool guestLoggedIn = false;
     /// 2 from the first redirect on; every greeting then repeats the login.
     int loginTry = 1;
+    /// From a "G0" until its reply.
+    bool awaitingLoginReply = false;
 
 private:
     void setUpServices();

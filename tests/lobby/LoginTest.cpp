@@ -70,6 +70,19 @@ TEST_F(Login, ALoginWhileTheConnectionIsBrokenIsNotLost) {
     EXPECT_THAT(logins(), SizeIs(1));
 }
 
+TEST_F(Login, ALoginThatADroppedConnectionLeftUnansweredIsSentAgain) {
+    client.load();
+    client.tap("guestLogin_btn");
+    client.lobby.drop();
+    client.advance();
+    EXPECT_THAT(logins(), SizeIs(2));
+
+    client.lobby.send(TestAccount{}.loginReply());
+    client.lobby.drop();
+    client.advance();
+    EXPECT_THAT(logins(), SizeIs(2));
+}
+
 TEST_F(Login, TheTestProfileGoesOutWithTheConfiguredFields) {
     client.network.serve("/config.php", R"({"lang": "en", "pData": "5^^^7", "bpc": "code", "eqs": "a=b",
                                             "servers": {"lobby": [{"port": 11011}]}})");

@@ -11,7 +11,7 @@ void LobbyServerConnectCommand::execute(const Message& /*message*/) {
     ComController& channel = *Manager::C().lobbyComController;
     const BusyMark busy{channel};
     channel.handleLobbyServerConnected();
-    Manager::C().startupController->sendLogin();
+    Manager::C().startupController->onLobbyGreeted();
 }
 
 } // namespace kestrova

@@ -105,6 +105,7 @@ void redirect(int serverId) {
 } // namespace
 
 void LoginCommand::execute(const Message& message) {
+    Manager::C().startupController->awaitingLoginReply = false;
     Manager::C().attributionController->reportOnce("Login", "loginEventSent");
     switch (Result{message.integer(Param::result)}) {
     case Result::knownUser: return logIn(message, false);
