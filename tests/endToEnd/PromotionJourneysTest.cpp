@@ -4,6 +4,7 @@
 #include "models/ActivePlayerModel.h"
 #include "models/TableModel.h"
 #include "platform/storage/Files.h"
+#include "promotion/Rules.h"
 #include "support/HostedClient.h"
 #include "support/StandIns.h"
 
@@ -110,6 +111,44 @@ TEST_P(PromotionJourney, TheEndOfAGameBringsAPictureOrTheBannersForFewChips) {
     awaitCredit(1800);
 }
 
+TEST_P(PromotionJourney, TheActionsAndDecisionsLetThePlayerThrough) {
+    using namespace PromotionsConsts;
+    const auto popup = [](int action) {
+        return json{{"src", "/materials/dailyOffer.clips"},
+                    {"action_id", action},
+                    {"external_param", "chips.600"},
+                    {"action_param", action == ACTION_OPEN_EXTERNAL_URL ? "https://example.test/" : "1"}};
+    };
+    std::vector<json> decisions;
+    for (int action = ACTION_OPEN_CASHIER_OFFER; action <= ACTION_OPEN_PROFILE_ACHIEVEMENTS; ++action)
+        decisions.push_back(decision(DECISION_SHOW_FUNNEL_POPUP, {popup(action)}));
+    // On a desktop the last two are never answered, which must hold up nothing but the chain.
+    for (const int id :
+         {DECISION_WIN_BRAG, DECISION_OPEN_SEND_GIFT, DECISION_OPEN_CASHIER, DECISION_INVITE_25, DECISION_LIKE})
+        decisions.push_back(decision(id));
+    host.web.serveFile(Consts::CONDITION_URL, rules(decisions));
+
+    returnToTheOffer();
+    for (int action = ACTION_OPEN_CASHIER_OFFER; action <= ACTION_OPEN_PROFILE_ACHIEVEMENTS; ++action) {
+        awaitTouchable("promotionPopup.action_mc");
+        tap("promotionPopup.action_mc");
+        if (action == ACTION_OPEN_CASHIER_OFFER || action == ACTION_BUY_ITEM) {
+            awaitCredit(600);
+        } else if (action == ACTION_OPEN_LEADERBOARD && Manager::DEBUG()) {
+            advance(3s);
+            tap("giveUp_btn");
+        }
+    }
+    awaitTouchable("row_4.buy_btn");
+    tap("close_btn");
+    EXPECT_TRUE(canTouch("quickPlay_btn"));
+    EXPECT_THAT(device.opened, testing::ElementsAre("https://example.test/"));
+
+    const std::vector<std::string> onAPhone{"openInviteFriends", "openSendGift",    "openLeaderboard",
+                                            "openSendGift",      "inviteFriends25", "openLike"};
+    EXPECT_EQ(StandIns::pageCalls(), Manager::DEBUG() ? std::vector<std::string>{} : onAPhone);
+}
+
 TEST_P(PromotionJourney, APurchaseThatIsCutShortIsCreditedOnceAtALaterStart) {
     returnToTheOffer();
     const double credited = host.account.balance + 4200;
@@ -117,7 +156,8 @@ TEST_P(PromotionJourney, APurchaseThatIsCutShortIsCreditedOnceAtALaterStart) {
     stop();
 
     // The next start has it credited, but the store misses the settlement.
-    const std::string ledger = dataFolder + (GetParam() == "iOS" ? "/StandInAppStore.json" : "/StandInPlayBilling.json");
+    const std::string ledger =
+        dataFolder + (GetParam() == "iOS" ? "/StandInAppStore.json" : "/StandInPlayBilling.json");
     const std::string unsettled = Files::read(ledger).value();
     logIn();
     await("the deposit", [&] { return message() == "buyChips_txt"; });

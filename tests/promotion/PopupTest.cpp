@@ -8,6 +8,7 @@ namespace kestrova {
 namespace {
 
 using namespace PromotionsConsts;
+using StandIns::pageCalls;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -56,8 +57,9 @@ TEST_F(Popup, SkipsWhatCannotBeShownOrAnswered) {
     serveClip("/noAction", {part("close_mc", 0)});
     serveClip("/noClose", {part("action_mc", 0)});
     const json picture{{"mime_type", "image/png"}};
-    show({material("/garbage", 1, picture), material("/huge", 1, picture), material("/disguised"), material("/reaching"),
-          material("@evil.test/picture"), material("/noAction"), material("/noClose"), material("/missing")});
+    show({material("/garbage", 1, picture), material("/huge", 1, picture), material("/disguised"),
+          material("/reaching"), material("@evil.test/picture"), material("/noAction"), material("/noClose"),
+          material("/missing")});
     network.pending("/missing").fail();
     advance(10ms);
     EXPECT_TRUE(chainWentOnOnce());
@@ -104,7 +106,8 @@ TEST_F(Popup, IsEnlargedWhereThereIsRoomAndNeverCutOff) {
 TEST_F(Popup, CountsDownToTheEndOfTheOffer) {
     logIn();
     const auto endingIn = [this](int seconds) { return json{{"expired_date", clock.unixSeconds() + seconds}}; };
-    show({material("/clip", 1, endingIn(90061)), material("/offer", 1, endingIn(0)), material("/clip", 1, endingIn(3))});
+    show(
+        {material("/clip", 1, endingIn(90061)), material("/offer", 1, endingIn(0)), material("/clip", 1, endingIn(3))});
     EXPECT_EQ(text("promotionPopup.timer_lbl"), "soon");
     advance(250ms);
     EXPECT_EQ(text("promotionPopup.timer_lbl"), " 25:01:01");
@@ -133,14 +136,27 @@ TEST_F(Popup, EveryActionDoesItsWorkAndLetsTheChainGoOn) {
         bool leavesFullScreen = false;
     };
     const Case cases[] = {
-        {1, "", "cashier", true}, {2, "501", "bought a,501", true}, {3, "", "openInviteFriends", true}, {5},
-        {6, "HTTPS://example.test/a", "HTTPS://example.test/a", true}, {6, "file:///etc/passwd", "", true},
-        {7, "", "openSendGift", true}, {8}, {9}, {10}, {11, "4", "openLeaderboard", true}, {12},
-        {13, "502", "bought a,502"}, {14}, {16}, {18},
+        {1, "", "cashier", true},
+        {2, "501", "bought a,501", true},
+        {3, "", "openInviteFriends", true},
+        {5},
+        {6, "HTTPS://example.test/a", "HTTPS://example.test/a", true},
+        {6, "file:///etc/passwd", "", true},
+        {7, "", "openSendGift", true},
+        {8},
+        {9},
+        {10},
+        {11, "4", "openLeaderboard", true},
+        {12},
+        {13, "502", "bought a,502"},
+        {14},
+        {16},
+        {18},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.action);
-        show({material("/picture", row.action, {{"action_param", row.parameter}, {"external_param", "a"}}), material("/clip")});
+        show({material("/picture", row.action, {{"action_param", row.parameter}, {"external_param", "a"}}),
+              material("/clip")});
         network.requests.clear();
         stage().setFullScreen(true);
         tapPicture();
@@ -202,7 +218,8 @@ TEST_F(Popup, AThreeOfferThatIsLeftOrHasNoChoiceBuysNothing) {
 }
 
 TEST_F(Popup, AWaitThatDragsOnCanBeLeft) {
-    const json offer = material("/picture", ACTION_OPEN_CASHIER_OFFER, {{"action_param", "1"}, {"external_param", "a"}});
+    const json offer =
+        material("/picture", ACTION_OPEN_CASHIER_OFFER, {{"action_param", "1"}, {"external_param", "a"}});
     logIn();
     StandIns::hostPage().answering = false;
     show({offer, material("/picture", ACTION_OPEN_INVITE_FRIENDS), material("/slow"), material("/clip")});
@@ -240,7 +257,8 @@ TEST_F(Popup, ALaterPurchaseDoesNotMoveAnotherChain) {
 }
 
 TEST_F(Popup, APopupOpenedByIdTakesOverTheScreenAndTheChain) {
-    const json target{{"id", DECISION_SHOW_POPUPS}, {"value", {material("/offer", 12, {{"id", 3}}), material("/clip", 12, {{"id", 7}})}}};
+    const json target{{"id", DECISION_SHOW_POPUPS},
+                      {"value", {material("/offer", 12, {{"id", 3}}), material("/clip", 12, {{"id", 7}})}}};
     const auto opener = [](const char* id) {
         return decision(DECISION_SHOW_FUNNEL_POPUP, {material("/picture", ACTION_OPEN_POPUP, {{"action_param", id}})});
     };

@@ -57,13 +57,15 @@ void PromotedClient::serveClip(const std::string& path, const std::vector<json>&
 }
 
 json PromotedClient::material(const std::string& path, int action, const json& more) {
-    json record{{"src", path}, {"action_id", action}, {"mime_type", path == "/picture" ? "image/png" : "application/json"}};
+    json record{
+        {"src", path}, {"action_id", action}, {"mime_type", path == "/picture" ? "image/png" : "application/json"}};
     record.update(more);
     return record;
 }
 
 json PromotedClient::threeOffer(const std::string& path) {
-    return material(path, PromotionsConsts::ACTION_OPEN_CASHIER_OFFER, {{"action_param", "1,2,3"}, {"external_param", "a,b,c"}});
+    return material(path, PromotionsConsts::ACTION_OPEN_CASHIER_OFFER,
+                    {{"action_param", "1,2,3"}, {"external_param", "a,b,c"}});
 }
 
 std::vector<std::string> PromotedClient::bought() {
@@ -71,13 +73,6 @@ std::vector<std::string> PromotedClient::bought() {
     for (const Purchase& purchase : StandIns::ledger().unsettled())
         offers.push_back(purchase.productId + ',' + purchase.developerPayload);
     return offers;
-}
-
-std::vector<std::string> PromotedClient::pageCalls() {
-    std::vector<std::string> functions;
-    for (const StandInHostPage::Call& call : StandIns::hostPage().calls)
-        functions.push_back(call.function);
-    return functions;
 }
 
 void PromotedClient::credit() {

@@ -29,15 +29,14 @@ protected:
     static json offerGroup(int chosen);
     void serveClip(const std::string& path, const std::vector<json>& children, int frames = 1);
 
-    static json material(const std::string& path, int action = PromotionsConsts::ACTION_CLOSE_CONTINUE, const json& more = json::object());
+    static json material(const std::string& path, int action = PromotionsConsts::ACTION_CLOSE_CONTINUE,
+                         const json& more = json::object());
     /// Sells the products "a", "b" and "c" as the packages 1, 2 and 3.
     static json threeOffer(const std::string& path = "/offer");
 
     static PromotionManager& promotions() { return *Manager::C().promotionManager; }
     /// What has been paid for and is not settled, as offer texts.
     static std::vector<std::string> bought();
-    /// The page functions called so far.
-    static std::vector<std::string> pageCalls();
     /// Credits the oldest purchase and closes its alert.
     void credit();
 };

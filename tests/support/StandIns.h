@@ -31,6 +31,14 @@ inline StandInAppStore& appStore() {
     return dynamic_cast<StandInAppStore&>(*Manager::services().appStore);
 }
 
+/// The page functions called so far.
+inline std::vector<std::string> pageCalls() {
+    std::vector<std::string> functions;
+    for (const StandInHostPage::Call& call : hostPage().calls)
+        functions.push_back(call.function);
+    return functions;
+}
+
 /// Of the store that this platform buys from.
 inline PurchaseLedger& ledger() {
     return Manager::isIosDevice() ? appStore().ledger : playBilling().ledger;

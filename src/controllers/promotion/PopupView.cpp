@@ -114,7 +114,8 @@ void PopupView::onResize() {
     const double pixel = 1 / Screen::fitScale();
     const double across = Screen::width() / size.width;
     const bool enlarged = ENLARGEMENT * pixel <= std::min(across, Screen::height() / size.height);
-    const double scale = std::min({(enlarged ? ENLARGEMENT : 1) * pixel, across, (Screen::height() - TOP) / size.height});
+    const double scale =
+        std::min({(enlarged ? ENLARGEMENT : 1) * pixel, across, (Screen::height() - TOP) / size.height});
     _popup->setScale(scale);
     _popup->setX(-materialWidth() * scale / 2);
 }
@@ -154,8 +155,8 @@ Ref<DisplayObject> PopupView::addCloseButton() {
 }
 
 void PopupView::startCountdown() {
-    const auto timer = std::dynamic_pointer_cast<Container>(partOf(material().clip(), "timer_mc", "threeOffer.timer_mc"));
-    const Ref<TextField> label = timer ? timer->find<TextField>("timer_lbl") : nullptr;
+    const auto label = std::dynamic_pointer_cast<TextField>(
+        partOf(material().clip(), "timer_mc.timer_lbl", "threeOffer.timer_mc.timer_lbl"));
     const double end = material().expired_date;
     if (!label || !material().isCountDownType() || secondsUntil(end) <= 0)
         return;

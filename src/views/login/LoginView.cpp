@@ -8,7 +8,7 @@
 #include "core/ManagerController.h"
 #include "models/AssetsModel.h"
 #include "models/LobbyModel.h"
-#include "platform/data/SecureRandom.h"
+#include "platform/data/Random.h"
 #include "platform/display/Button.h"
 #include "platform/input/PointerEvent.h"
 #include "views/Screen.h"
@@ -33,7 +33,7 @@ void remember(std::string_view key, const std::string& value) {
 
 std::string guestName() {
     if (const std::string name = recall(GUEST_NAME_KEY); name.empty() || name == "undefined")
-        remember(GUEST_NAME_KEY, "Guest_" + Str::of(secureRandom(GUEST_NUMBERS)));
+        remember(GUEST_NAME_KEY, "Guest_" + Str::of(Random::current().below(GUEST_NUMBERS)));
     return recall(GUEST_NAME_KEY);
 }
 
