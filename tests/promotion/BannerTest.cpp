@@ -3,6 +3,7 @@
 #include "controllers/promotion/LobbyBannerView.h"
 #include "controllers/promotion/TableBannerView.h"
 #include "core/ManagerView.h"
+#include "platform/display/Clip.h"
 #include "promotion/PromotedClient.h"
 #include "views/lobby/LobbyView.h"
 #include "views/table/TableView.h"
@@ -26,7 +27,8 @@ protected:
     static LobbyView& lobbyView() { return *Manager::V().lobbyView; }
     static TableView& tableView() { return *Manager::V().tableView; }
 
-    const std::vector<json> funnel{at(MATIRIAL_LOCATION_FUNNEL_LOBBY, link("lobby")), at(MATIRIAL_LOCATION_FUNNEL_TABLE, link("table"))};
+    const std::vector<json> funnel{at(MATIRIAL_LOCATION_FUNNEL_LOBBY, link("lobby")),
+                                   at(MATIRIAL_LOCATION_FUNNEL_TABLE, link("table"))};
 };
 
 TEST_F(Banners, ABannerStaysAndTakesTapsUntilAnotherReplacesIt) {
@@ -83,7 +85,6 @@ TEST_F(Banners, AThreeOfferOnTheTableCanBeAnsweredAndComesBackToItsFirstFrame) {
     enter({.hand = "5H 6H"});
     receiveRules(rules({at(MATIRIAL_LOCATION_TABLE, threeOffer())}));
 
-    // The target to leave lies where the first frame is tapped, so a press that went on would open the offer again.
     tap("action_mc");
     tap("offer_close_mc");
     EXPECT_FALSE(shows("threeOffer"));
@@ -103,6 +104,15 @@ TEST_F(Banners, AThreeOfferOnTheTableCanBeAnsweredAndComesBackToItsFirstFrame) {
     network.pending("deposit.php").fail();
     tap("offer_close_mc");
     EXPECT_TRUE(canTouch("action_mc")) << "a deposit that fails does not leave the offer open";
+}
+
+TEST_F(Banners, ThePressThatLeavesAnOfferDoesNotOpenItAgain) {
+    serveClip("/onBothFrames", {offerGroup(2)}, 2);
+    promote({at(MATIRIAL_LOCATION_LOBBY, threeOffer("/onBothFrames"))});
+    for (const int frame : {2, 1}) {
+        tap("offer_close_mc");
+        EXPECT_EQ(get("threeOffer")->parent()->ref<Clip>()->currentFrame(), frame);
+    }
 }
 
 TEST_F(Banners, ANewBannerEndsTheOfferOfTheOldOne) {
