@@ -26,7 +26,8 @@ using Seen = std::set<std::string>;
 struct Habits {
     explicit Habits(unsigned seed)
         : players(2 + static_cast<int>(seed % 3)), tiles(seed / 3 % 2 == 1),
-          table(std::array{Table::ring, Table::tournament, Table::ring, Table::trainer}[seed % 4]) {
+          table(std::array{Table::ring, Table::tournament, Table::ring, Table::trainer}[seed % 4]),
+          stockSize(seed % 5 == 0 ? std::optional{6} : std::nullopt) {
         std::mt19937 random{seed};
         for (bool* const habit :
              {&losesConnection, &undoes, &dawdles, &switchesDeck, &changesTable, &hastyOpponents, &wideScreen})
@@ -36,6 +37,7 @@ struct Habits {
     int players;
     bool tiles;
     Table table;
+    std::optional<int> stockSize;
     bool losesConnection = false;
     bool undoes = false;
     bool dawdles = false;
@@ -68,8 +70,11 @@ public:
             lookInAtAnotherTable();
         _player.sitDown(_gameId, _habits.table);
         playRound();
+        _seen.insert(std::array{"ring", "tournament", "trainer"}.at(static_cast<std::size_t>(_habits.table)));
+        _seen.insert(Str::of(dealer().round()->players.size()) + " players");
+        _seen.insert(_habits.tiles ? "tiles" : "cards");
         // What a round leaves behind shows only in the next one.
-        if (dealer().state() == STATE_COUNTDOWN || chance(0.2))
+        if (dealer().state() == STATE_COUNTDOWN || (dealer().state() == STATE_WAITING && chance(0.2)))
             playRound();
     }
 
@@ -89,7 +94,7 @@ private:
         const host::TableFactory dealers = host::Dealer::factory({.seed = seed,
                                                                   .players = _habits.players,
                                                                   .thinkTime = _habits.hastyOpponents ? 150ms : 2s,
-                                                                  .turnTime = 30s});
+                                                                  .turnTime = 30s, .stockSize = _habits.stockSize});
         return [this, dealers](const host::TableOrder& order, host::Account& account, const host::Send& send) {
             return dealers(order, account, [this, send](const Message& message) {
                 note(message);
@@ -297,7 +302,17 @@ struct Game {
     std::vector<unsigned> seeds;
     /// Besides draw, pickup, meld, add and discard, each of which the user and an opponent must have made.
     std::vector<int> commands;
-    Seen alsoSeen;
+    Seen specialities;
+
+    /// What the seeds must bring between them. After a change to the dealer they may have to be chosen anew.
+    Seen mustShow() const {
+        Seen all = specialities;
+        all.insert({"cards", "tiles", "server discard", "undo", "cut in an animation", "cut with staged moves", "deck switched", "another table"});
+        for (const std::vector<int>& list : {commands, {CMD_DRAW, CMD_PICKUP, CMD_MELD, CMD_ADD, CMD_DISCARD}})
+            for (const int command : list)
+                all.insert({"user " + Str::of(command), "opponent " + Str::of(command)});
+        return all;
+    }
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -316,7 +331,7 @@ const Game games[] = {
 
 class WholeGames : public testing::TestWithParam<Game> {};
 
-/// KESTROVA_SEEDS=17 or KESTROVA_SEEDS=100-299 plays those seeds instead.
+/// KESTROVA_SEEDS=17 or KESTROVA_SEEDS=100-299 plays those seeds instead, and tells what each has brought.
 TEST_P(WholeGames, TheClientAgreesWithTheDealerAfterEveryTurn) {
     const Game& game = GetParam();
     Seen seen;
@@ -332,6 +347,7 @@ TEST_P(WholeGames, TheClientAgreesWithTheDealerAfterEveryTurn) {
     }
     for (const unsigned seed : game.seeds)
         visit(game.id, seed, seen);
+    EXPECT_THAT(seen, testing::IsSupersetOf(game.mustShow()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WholeGames, testing::ValuesIn(games), testing::PrintToStringParamName());

@@ -5,13 +5,13 @@
 
 namespace kestrova {
 
-bool waitUntil(ManualClock& clock, const std::function<bool()>& condition) {
+bool waitUntil(ManualClock& clock, const std::function<bool()>& condition, std::chrono::milliseconds realTime) {
     clock.advance(0ms);
     if (condition())
         return true;
     QTimer patience;
     patience.setSingleShot(true);
-    patience.start(10s);
+    patience.start(realTime);
     for (; !condition(); clock.advance(0ms)) {
         if (!patience.isActive())
             return false;

@@ -132,6 +132,8 @@ void Dealer::startRound() {
 
     std::ranges::shuffle(seats, _random);
     _round.emplace(_order.gameId, seats, _random);
+    if (_options.stockSize)
+        _round->stock.resize(std::min(*_options.stockSize, _round->stockSize()) * CardCode::LENGTH);
     constexpr const char* highCardOfSeat[] = {"", "KS", "0D", "7C", "4H"};
     std::vector<Row> draw;
     int redThrees = 0;

@@ -16,6 +16,8 @@ struct DealerOptions {
     Millis thinkTime = 900ms;
     std::chrono::seconds turnTime = 45s;
     std::chrono::seconds countdown = 5s;
+    /// Cuts the stock down to this many cards after the deal, so that it runs out.
+    std::optional<int> stockSize;
 };
 
 /// A table at which the user plays against simple opponents. A game at a ring table is one round; a tournament goes
