@@ -94,7 +94,8 @@ private:
         const host::TableFactory dealers = host::Dealer::factory({.seed = seed,
                                                                   .players = _habits.players,
                                                                   .thinkTime = _habits.hastyOpponents ? 150ms : 2s,
-                                                                  .turnTime = 30s, .stockSize = _habits.stockSize});
+                                                                  .turnTime = 30s,
+                                                                  .stockSize = _habits.stockSize});
         return [this, dealers](const host::TableOrder& order, host::Account& account, const host::Send& send) {
             return dealers(order, account, [this, send](const Message& message) {
                 note(message);
@@ -307,7 +308,8 @@ struct Game {
     /// What the seeds must bring between them. After a change to the dealer they may have to be chosen anew.
     Seen mustShow() const {
         Seen all = specialities;
-        all.insert({"cards", "tiles", "server discard", "undo", "cut in an animation", "cut with staged moves", "deck switched", "another table"});
+        all.insert({"cards", "tiles", "server discard", "undo", "cut in an animation", "cut with staged moves",
+                    "deck switched", "another table"});
         for (const std::vector<int>& list : {commands, {CMD_DRAW, CMD_PICKUP, CMD_MELD, CMD_ADD, CMD_DISCARD}})
             for (const int command : list)
                 all.insert({"user " + Str::of(command), "opponent " + Str::of(command)});
@@ -320,13 +322,13 @@ void PrintTo(const Game& game, std::ostream* out) {
 }
 
 const Game games[] = {
-    {GAME_ID_GIN, {1}, {CMD_PASS, CMD_KNOCK, CMD_DONE}},
-    {GAME_ID_OKLAHOMA, {1}, {CMD_PASS, CMD_KNOCK, CMD_DONE}},
-    {GAME_ID_RUMMY, {1}},
-    {GAME_ID_RUMMY51, {1}, {CMD_SWITCH}},
-    {GAME_ID_RUMMY40, {1}, {CMD_SWITCH}},
-    {GAME_ID_BURRACO, {1}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}},
-    {GAME_ID_CANASTA, {1}, {CMD_VALIDATE_PICKUP, CMD_DONE}},
+    {GAME_ID_GIN, {1, 26, 27}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"ring", "trainer", "2 players"}},
+    {GAME_ID_OKLAHOMA, {1, 14, 81}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"tournament", "3 players"}},
+    {GAME_ID_RUMMY, {1, 5, 14}, {}, {"reshuffle", "4 players"}},
+    {GAME_ID_RUMMY51, {1, 3, 14}, {CMD_SWITCH}, {"trainer", "tournament"}},
+    {GAME_ID_RUMMY40, {1, 2, 4}, {CMD_SWITCH}, {"undone pickup", "4 players"}},
+    {GAME_ID_BURRACO, {1, 2, 45}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
+    {GAME_ID_CANASTA, {1, 2, 52}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
 };
 
 class WholeGames : public testing::TestWithParam<Game> {};
