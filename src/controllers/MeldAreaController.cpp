@@ -14,11 +14,13 @@
 #include "views/meldArea/MeldAreaView.h"
 #include "views/meldArea/MeldView.h"
 #include "views/table/SeatBottomView.h"
+#include "views/table/TableFacts.h"
 #include "views/windows/MeldOptionsWindow.h"
 
 namespace kestrova {
 
 using namespace Consts;
+using TableFacts::playing;
 
 namespace {
 
@@ -32,10 +34,6 @@ MidCardsController& midCards() {
 
 HandModel& hand() {
     return *Manager::M().activePlayerModel->hand;
-}
-
-bool playing(int gameId) {
-    return Manager::M().tableModel->gameId == gameId;
 }
 
 void takeFromHand(const Cards& cards) {
@@ -90,8 +88,7 @@ void MeldAreaController::mergeIntoSameRankMeld(const MeldModel& meld) {
 }
 
 bool MeldAreaController::isOpenToUser(const MeldView& meldView) {
-    const bool shared = !playing(GAME_ID_BURRACO) && !playing(GAME_ID_CANASTA);
-    return shared || meldView.meld()->ownerSeat == table().userSeatId();
+    return !TableFacts::isTwoHanded() || meldView.meld()->ownerSeat == table().userSeatId();
 }
 
 void MeldAreaController::addToMeld(const MeldView& meldView) {

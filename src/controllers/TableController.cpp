@@ -26,6 +26,7 @@
 #include "views/table/ActivePlayerHandView.h"
 #include "views/table/ResultTableView.h"
 #include "views/table/SeatBottomView.h"
+#include "views/table/TableFacts.h"
 #include "views/table/TableView.h"
 
 #include <algorithm>
@@ -57,6 +58,12 @@ void countGame(bool won) {
     ++(won ? user.numWin : user.numLose);
     user.numWinInRow = won ? user.numWinInRow + 1 : 0;
     user.numLoseInRow = won ? 0 : user.numLoseInRow + 1;
+}
+
+void clearCards(PlayerModel& player) {
+    player.setNumberOfCards(0);
+    player.setDeadwoodValue(PlayerModel::NO_DEADWOOD);
+    player.redThree.clear();
 }
 
 void resetRules() {
@@ -242,7 +249,7 @@ Cards TableController::handAsArranged() const {
         return held;
 
     CardViews views = hand->cardViews();
-    if (_model->userCradsTypeSelection() == TILES_DECK)
+    if (TableFacts::tilesInUse())
         std::ranges::stable_sort(views, {}, [](const auto& tile) { return std::pair{tile->y(), tile->x()}; });
     Cards arranged;
     for (const auto& card : views)
@@ -328,15 +335,13 @@ void TableController::clearTable(bool delayClear) {
 
     Manager::M().midCardsModel->clearDiscardPile();
     Manager::M().midCardsModel->setKnockCard(nullptr);
-    // Also of a user who has lost the seat: the account goes on to the next table.
     account().hand->clearHand();
-    for (const auto& seat : _model->seats()) {
-        if (const auto& player = seat->player()) {
-            player->setNumberOfCards(0);
-            player->setDeadwoodValue(PlayerModel::NO_DEADWOOD);
-            player->redThree.clear();
-        }
-    }
+    for (const auto& seat : _model->seats())
+        if (const auto& player = seat->player())
+            clearCards(*player);
+    // The account of a user who has lost the seat goes on to the next table.
+    if (userSeatId() == 0)
+        clearCards(account());
     if (delayClear)
         _meldClearTimer = after(MELDS_STAY_AFTER_ROUND, [this] { clearMelds(); });
     else
@@ -354,7 +359,6 @@ void TableController::clearUserRound() {
     user.pickupInitiated = false;
     user.setPassStatus(DRAW_PICKUP_ALLOWED);
     user.setPickedUpCard("");
-    user.redThree.clear();
     user.redThreeReplacments.clear();
     user.hand->tempCards.clear();
 

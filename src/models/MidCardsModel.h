@@ -10,6 +10,9 @@ class TableModel;
 /// What lies between the players besides the melds: the stock, the discard pile, the knock card, the side stocks.
 class MidCardsModel : public BlockableModel {
 public:
+    /// At the start of a Burraco round.
+    static constexpr int SIDE_STOCKS = 2;
+
     /// The table's game decides how much of the discard pile is kept.
     explicit MidCardsModel(Ref<const TableModel> table) : _table(std::move(table)) {}
 

@@ -304,6 +304,16 @@ TEST_F(Moves, AValidatedCanastaPickupBringsTheWholePile) {
     EXPECT_FALSE(shows("undo_pickup_btn"));
 }
 
+TEST_F(Moves, AValidatedPickupCannotBeGivenBackWhenOnlyARedThreeFollows) {
+    enter({.gameId = GAME_ID_CANASTA, .hand = "AH AS 5C 5D", .pile = "3D AD"});
+    play({.command = CMD_PICKUP, .cards = "3D AD"});
+    meld("AH AS AD");
+    play({.command = CMD_MELD, .cards = "AH AS AD", .meld = 1, .type = MELD_TYPE_SET});
+    play({.command = CMD_VALIDATE_PICKUP});
+    EXPECT_EQ(hand(), "5C 5D");
+    EXPECT_FALSE(shows("undo_pickup_btn"));
+}
+
 TEST_F(Moves, ACanastaMeldThatEmptiesTheHandGoesOutUnlessThePileIsToCome) {
     enterNext({.gameId = GAME_ID_CANASTA, .hand = "AH AS", .pile = "7D AD"});
     play({.command = CMD_PICKUP, .cards = "7D AD"});

@@ -190,6 +190,20 @@ TEST_F(Rounds, ACancelledRoundIsRefundedAndLeft) {
     EXPECT_TRUE(Manager::V().showsScreen("lobby"));
 }
 
+TEST_F(Rounds, ARoundThatEndsInTheUsersTurnLeavesNothingToPlay) {
+    enter({.hand = "KD QC"});
+    finishRound(true, 2);
+    for (const char* pile : {"stoke_btn", "discard_btn"})
+        EXPECT_FALSE(get<Button>(pile)->enabled()) << pile;
+}
+
+TEST_F(Rounds, AUserWhoHasLostTheSeatKeepsNoCards) {
+    enter({.hand = "KD QC"});
+    table.send(TableSnapshot{.seats = {3}, .userSeat = 0}.statusBody());
+    Manager::killTable();
+    EXPECT_EQ(user().numberOfCards(), 0);
+}
+
 TEST_F(Rounds, TheStatusKeepsTheSeatsAndTheSeatsButtonsAnswerIt) {
     TableSnapshot now{.state = STATE_WAITING, .status = PLAYER_STATUS_OUT, .turn = 0};
     enter(now);

@@ -173,6 +173,24 @@ TEST_F(Visits, AReconnectFindsTheLayOffTurn) {
     EXPECT_THAT(sent(), ElementsAre("BA 5 8S 1 H", "BA 8"));
 }
 
+TEST_F(Visits, AReconnectAllowsNoMoveThatWasBarredBefore) {
+    enterNext({.gameId = GAME_ID_BURRACO, .hand = "KD QC 9C", .taken = "9C*", .pile = ""});
+    discard("9C");
+    EXPECT_THAT(sent(), IsEmpty()) << "a lone card cannot go straight back to the pile";
+
+    // Another knock card is that of a later round.
+    for (const std::string knockCard : {"QC", "JC"}) {
+        TableSnapshot now{.gameId = GAME_ID_GIN, .turn = 3, .hand = "8S KD", .melds = {{.cards = "5S 6S 7S"}}};
+        enterNext(now);
+        play({.seat = 3, .command = CMD_KNOCK, .cards = "QC", .next = 1, .deadwood = 0});
+        now.turn = 1;
+        now.knockCard = knockCard;
+        reconnect(now);
+        add("8S", 1);
+        EXPECT_EQ(message(), knockCard == "QC" ? "validationError_12_txt" : "");
+    }
+}
+
 TEST_F(Visits, LeavingStopsTheTableSoThatTheNextOneRuns) {
     const std::string animations[] = {Echo{.command = CMD_DRAW, .cards = "3H 5H"}.body(),
                                       RoundStart{.hand = "KD"}.body()};

@@ -16,6 +16,7 @@
 #include "views/animation/TablePlaces.h"
 #include "views/table/ActivePlayerHandView.h"
 #include "views/table/SeatBottomView.h"
+#include "views/table/TableFacts.h"
 #include "views/table/TableView.h"
 #include "views/windows/MessageWindow.h"
 #include "views/windows/MessageWindowsManager.h"
@@ -23,6 +24,7 @@
 namespace kestrova::CardEchoes {
 
 using namespace Consts;
+using TableFacts::playing;
 
 namespace {
 
@@ -46,13 +48,9 @@ ActivePlayerModel& user() {
     return *Manager::M().activePlayerModel;
 }
 
-bool playing(int gameId) {
-    return Manager::M().tableModel->gameId == gameId;
-}
-
 /// Gin and Oklahoma: once a card has moved, nobody may pass any more.
 void closePass() {
-    if ((playing(GAME_ID_GIN) || playing(GAME_ID_OKLAHOMA)) && Manager::M().tableModel->activePlayer) {
+    if (TableFacts::isGin() && Manager::M().tableModel->activePlayer) {
         user().setPassStatus(DRAW_PICKUP_ALLOWED);
         table().ownSeatView()->showPassBtn();
     }
@@ -159,10 +157,14 @@ void undoForServerDiscard() {
                                 SERVER_DISCARD_NOTICE);
 }
 
+Ref<CardView> getDiscardedCard(const std::string& card) {
+    const auto hand = table().handView();
+    return hand ? hand->findCardView(card) : nullptr;
+}
+
 /// Returns where the card lay.
 Point takeDiscardFromUser(const std::string& card) {
-    const auto hand = table().handView();
-    const auto view = hand ? hand->findCardView(card) : nullptr;
+    const auto view = getDiscardedCard(card);
     const Point place = view ? TablePlaces::of(*view) : TablePlaces::hand(DIR_BOTTOM);
     user().setPickedUpCard("");
     table().ownSeatView()->showUndoPickup();
@@ -219,7 +221,7 @@ void draw(const Ref<MoveEcho>& echo) {
 }
 
 void pickup(const Ref<MoveEcho>& echo) {
-    if (echo->userActs && user().status() == PLAYER_STATUS_IN && (playing(GAME_ID_BURRACO) || playing(GAME_ID_CANASTA)))
+    if (echo->userActs && user().status() == PLAYER_STATUS_IN && TableFacts::isTwoHanded())
         user().setPickedUpCard(echo->cards);
     if (!playing(GAME_ID_CANASTA))
         return flyFromPile(echo, echo->cards);
@@ -234,12 +236,13 @@ void pickup(const Ref<MoveEcho>& echo) {
 
 void validatePickup(const Ref<MoveEcho>& echo) {
     const std::string rest = codesOf(midCards().discardPileArray);
+    // Not left to the landings, which do neither for a red three.
+    table().ownSeatView()->showUndoPickup();
+    Manager::M().meldAraeModel->tempAdds.clear();
     if (!rest.empty()) {
         user().setPickedUpCard("");
         return flyFromPile(echo, rest);
     }
-    table().ownSeatView()->showUndoPickup();
-    Manager::M().meldAraeModel->tempAdds.clear();
     if (echo->userActs)
         table().takeSnapShot();
     echo->endPlayerCommand();

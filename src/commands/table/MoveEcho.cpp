@@ -8,8 +8,6 @@
 #include "core/ManagerView.h"
 #include "models/PlayerModel.h"
 #include "models/SeatModel.h"
-#include "views/meldArea/MeldAreaView.h"
-#include "views/midCards/MidCardsView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
 
@@ -63,9 +61,8 @@ void MoveEcho::endPlayerCommand() {
     if (userActs && !isStagedKind() && !endsTurn)
         Manager::C().midCardsController->releaseTurn();
 
-    const TableView& view = *Manager::V().tableView;
-    view.midCardsView->enableButtons();
-    view.meldAreaView->enableButtons();
+    TableView& view = *Manager::V().tableView;
+    view.enableButtons();
     view.bottomSeat()->hideUndoBtn();
     _busy.release();
 }

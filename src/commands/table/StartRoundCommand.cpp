@@ -10,6 +10,7 @@
 #include "models/ActivePlayerModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
+#include "views/table/TableFacts.h"
 #include "views/table/TableView.h"
 
 #include <algorithm>
@@ -29,8 +30,6 @@ enum class Param {
     redThreeReplacements = 11,
     freerollMeter
 };
-
-constexpr int SIDE_STOCKS = 2;
 
 std::vector<RoundPlayer> readPlayers(const std::vector<Row>& rows) {
     enum class At { oldSeat, newSeat, highCard, redThrees };
@@ -62,7 +61,7 @@ void StartRoundCommand::apply(const Message& message, BusyMark& busy) {
     _players = readPlayers(message.rows(Param::players));
     tableModel().inReassign = true;
     Manager::V().tableView->showTakeSeatBtn();
-    Manager::M().midCardsModel->setBurracoSideStock(SIDE_STOCKS);
+    Manager::M().midCardsModel->setBurracoSideStock(MidCardsModel::SIDE_STOCKS);
     user().sideStockTaken = false;
 
     _highCardDraw.emplace(_players, table().flights, [this] { onHighCardAnimationEnd(); });
@@ -103,7 +102,7 @@ void StartRoundCommand::onDealAnimationEnd() {
     for (const RoundPlayer& row : _players) {
         if (const auto player = table().playerAt(row.newSeat)) {
             player->setNumberOfCards(cardsPerPlayer());
-            player->redThree = tableModel().gameId == GAME_ID_CANASTA ? row.redThrees : "";
+            player->redThree = TableFacts::playing(GAME_ID_CANASTA) ? row.redThrees : "";
         }
     }
     fillMiddle();
@@ -137,10 +136,9 @@ void StartRoundCommand::fillUserHand() const {
         for (const std::string& card : CardCode::split(ServerInput::knownCards(_message.text(Param::hand))))
             user().hand->addCard(card);
     }
-    const int gameId = tableModel().gameId;
-    if (gameId == GAME_ID_GIN || gameId == GAME_ID_OKLAHOMA)
+    if (TableFacts::isGin())
         user().setPassStatus(PASS_PICKUP_ALLOWED);
-    if (gameId == GAME_ID_CANASTA)
+    if (TableFacts::playing(GAME_ID_CANASTA))
         user().redThreeReplacments = ServerInput::knownCards(_message.text(Param::redThreeReplacements));
 }
 

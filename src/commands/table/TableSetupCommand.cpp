@@ -9,11 +9,13 @@
 #include "core/ManagerModel.h"
 #include "core/ManagerView.h"
 #include "gameEngine/CanastaGameLogic.h"
+#include "gameEngine/GinGameLogic.h"
 #include "gameEngine/Rummy51GameLogic.h"
 #include "models/ActivePlayerModel.h"
 #include "models/MeldAreaModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
+#include "views/table/TableFacts.h"
 #include "views/table/TableView.h"
 
 namespace kestrova {
@@ -86,6 +88,12 @@ void forEachPlayer(const std::vector<Row>& rows, void (*read)(PlayerModel&, cons
     }
 }
 
+/// Only a knock's echo tells whether it was gin, so that is carried over a reconnect.
+bool showsKnownKnock(const Message& message) {
+    const Ref<CardModel>& known = Manager::M().midCardsModel->knockCard();
+    return known && known->cardStr == message.text(Param::knockCard);
+}
+
 void readRingTerms(const Message& message, TableModel& table) {
     table.minStake = message.real(RingParam::minStake);
     table.maxStake = message.real(RingParam::maxStake);
@@ -109,6 +117,9 @@ void readSingleTerms(const Message& message, TableModel& table) {
 } // namespace
 
 void TableSetupCommand::apply(const Message& message, BusyMark& /*busy*/) {
+    auto* const gin = TableRules::as<GinGameLogic>();
+    const bool ginWinStands = gin && gin->isGinWin && showsKnownKnock(message);
+
     table().clearTable();
     table().clearSeats();
     // Views build themselves from their first snapshot only, so a reconnect needs new ones.
@@ -121,6 +132,8 @@ void TableSetupCommand::apply(const Message& message, BusyMark& /*busy*/) {
     readMiddle(message);
     readMelds(message);
     readTerms(message);
+    if (ginWinStands)
+        gin->isGinWin = true;
     if (table().userSeatId() == 0)
         return;
     readUserHand(message);
@@ -223,7 +236,7 @@ void TableSetupCommand::readUserTurn(const Message& message) {
     if (const std::size_t mark = taken.find(PICKUP_MARK); mark != std::string::npos) {
         const std::string pickedUp = knownCards(taken.substr(0, mark));
         user().pickupInitiated = true;
-        if (tableModel().gameId == GAME_ID_RUMMY40)
+        if (TableFacts::playing(GAME_ID_RUMMY40) || TableFacts::playing(GAME_ID_BURRACO))
             user().setPickedUpCard(pickedUp);
         readCanastaPickup(message, pickedUp);
     }

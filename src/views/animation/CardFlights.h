@@ -8,13 +8,15 @@ namespace kestrova {
 
 class CardView;
 
+inline constexpr Millis CARD_ANIMIMATION_TIME = 300ms;
+
 /// One card's way across the table, in the coordinates of `TablePlaces`.
 struct Flight {
     std::string card = CardCode::BACK;
     Point from;
     Point to;
     Millis delay{};
-    Millis duration = 300ms;
+    Millis duration = CARD_ANIMIMATION_TIME;
     Ease ease = Ease::linear;
     /// The card stays where it lands, instead of making way for the real one.
     bool stays = false;

@@ -9,6 +9,7 @@
 #include "models/TableModel.h"
 #include "views/animation/TablePlaces.h"
 #include "views/components/CardView.h"
+#include "views/table/TableFacts.h"
 
 #include <cmath>
 
@@ -70,13 +71,13 @@ DealAnimation::DealAnimation(const std::vector<RoundPlayer>& players, int cardsP
 }
 
 Point DealAnimation::placeInUserHand(int dealt) const {
-    if (Manager::M().tableModel->userCradsTypeSelection() == TILES_DECK) {
+    if (TableFacts::tilesInUse()) {
         const bool firstRow = dealt < TILES_PER_ROW;
         const int column = firstRow ? dealt : dealt - TILES_PER_ROW;
         return {TILES_HAND_X_POSITION + column * TILE_WIDTH, firstRow ? 0 : HAND_TILES_SECOND_ROW};
     }
     const int gaps = _cardsPerPlayer - 1;
-    const double spread = std::min(CARD_SPREAD_HAND, (APP_WIDTH - CARD_WIDTH) / std::max(gaps, 1));
+    const double spread = TablePlaces::handSpacing(_cardsPerPlayer);
     return {((2 * dealt - gaps) * spread - CARD_WIDTH) / 2, HAND_CARDS_SECOND_ROW};
 }
 

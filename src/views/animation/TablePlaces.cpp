@@ -10,6 +10,7 @@
 #include "platform/display/Clip.h"
 #include "views/midCards/MidCardsView.h"
 #include "views/table/ActivePlayerHandView.h"
+#include "views/table/TableFacts.h"
 #include "views/table/TableView.h"
 
 namespace kestrova::TablePlaces {
@@ -45,10 +46,14 @@ Point hand(std::string_view dir) {
     return found == positions.end() ? Point{} : found->second;
 }
 
+double handSpacing(int cardCount) {
+    return std::min(Consts::CARD_SPREAD_HAND, (Consts::APP_WIDTH - Consts::CARD_WIDTH) / std::max(cardCount - 1, 1));
+}
+
 Point userHand() {
     const Point anchor = hand(Consts::DIR_BOTTOM);
     const auto view = Manager::C().tableController->handView();
-    if (view && Manager::M().tableModel->userCradsTypeSelection() == Consts::TILES_DECK)
+    if (view && TableFacts::tilesInUse())
         return anchor + view->findEmptyTileLocation();
     // A long hand is squeezed onto the screen, so its end is never further out than this.
     constexpr double furthest = Consts::APP_WIDTH / 2 - Consts::CARD_SPREAD_HAND;

@@ -21,5 +21,7 @@ Point sideStock();
 Point hand(std::string_view dir);
 /// Where the next card joins the user's hand.
 Point userHand();
+/// From one card of the user's spread to the next, so that all of them fit the screen.
+double handSpacing(int cardCount);
 
 } // namespace kestrova::TablePlaces

@@ -62,7 +62,7 @@ MeldAreaView::MeldAreaView(Ref<MeldAreaModel> meldArea, MeldAreaController& cont
     listeners.add({this, &MeldAreaView::removeMeld}, *model, Consts::REMOVE_MELD);
 
     EventDispatcher& bus = Manager::dispatcher();
-    listeners.add({this, &MeldAreaView::enableButtons}, bus, "B2");
+    listeners.add({this, &MeldAreaView::showMeldArea}, bus, "B2");
     listeners.add({this, &MeldAreaView::enableButtons}, bus, "B6");
     const Listener write{this, &MeldAreaView::writeViewText};
     listeners.add(write, bus, "B7");

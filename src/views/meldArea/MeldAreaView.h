@@ -32,6 +32,7 @@ protected:
     MeldAreaController& _ctrl;
 
 private:
+    void showMeldArea() { enableButtons(); }
     void addMeld(const ChangeEvent& event);
     void removeMeld(const ChangeEvent& event);
     void clearMelds();

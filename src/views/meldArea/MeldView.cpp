@@ -14,12 +14,12 @@ constexpr Millis HIGHLIGHT_TIME = 3s;
 }
 
 MeldView::MeldView(Ref<MeldModel> meld, MeldAreaController& controller)
-    : ViewBase(meld), _meld(std::move(meld)), _ctrl(controller) {
-    name = nameOf(*_meld);
+    : ViewBase(meld), _model(std::move(meld)), _ctrl(controller) {
+    name = nameOf(*_model);
     mouseChildren = false;
     buttonMode = true;
-    listeners.add({this, &MeldView::addCard}, *_meld, Consts::ADD_CARD_TO_MELD);
-    listeners.add({this, &MeldView::removeCard}, *_meld, Consts::REMOVE_CARD_FROM_MELD);
+    listeners.add({this, &MeldView::addCard}, *_model, Consts::ADD_CARD_TO_MELD);
+    listeners.add({this, &MeldView::removeCard}, *_model, Consts::REMOVE_CARD_FROM_MELD);
     listeners.add([this] { _ctrl.onMeldPress(*this); }, *this, PointerEvent::CLICK);
 }
 
@@ -38,7 +38,7 @@ std::string MeldView::nameOf(const MeldModel& meld) {
 }
 
 void MeldView::setMeldCards() {
-    for (const Ref<CardModel>& card : _meld->cards)
+    for (const Ref<CardModel>& card : _model->cards)
         attachMeldCard(card);
     timeHighlight();
     rearrangeMeldCards();
@@ -46,7 +46,7 @@ void MeldView::setMeldCards() {
 
 Ref<CardView> MeldView::attachMeldCard(const Ref<CardModel>& card) {
     Ref<CardView> view = add<CardView>(card, Consts::MELD_CARD_TYPE);
-    if (_meld->toggle())
+    if (_model->toggle())
         view->setColorTransform(Consts::COLOR_TRANSFORM_DARKEN);
     return view;
 }
@@ -73,14 +73,14 @@ int MeldView::getCardIndexInMeld(const Ref<CardModel>& card) const {
 }
 
 void MeldView::rearrangeMeldCards() {
-    for (int place = 0; place < _meld->size(); ++place)
-        if (const Ref<DisplayObject> view = getChildAt(getCardIndexInMeld(_meld->cards[place])))
+    for (int place = 0; place < _model->size(); ++place)
+        if (const Ref<DisplayObject> view = getChildAt(getCardIndexInMeld(_model->cards[place])))
             view->setX(place * Consts::CARD_WIDTH_SMALL);
 }
 
 void MeldView::timeHighlight() {
     // A staged meld stays dark until the server's own replaces it.
-    if (!_meld->toggle() || _meld->isStaged())
+    if (!_model->toggle() || _model->isStaged())
         return;
     _highlightTimers.add(after(HIGHLIGHT_TIME, [this] {
         for (const Ref<DisplayObject>& card : children())

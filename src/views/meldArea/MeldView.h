@@ -16,7 +16,7 @@ public:
 
     static std::string nameOf(const MeldModel& meld);
 
-    const Ref<MeldModel>& meld() const { return _meld; }
+    const Ref<MeldModel>& meld() const { return _model; }
 
 protected:
     Ref<CardView> attachMeldCard(const Ref<CardModel>& card);
@@ -31,7 +31,7 @@ private:
     int getCardIndexInMeld(const Ref<CardModel>& card) const;
     void timeHighlight();
 
-    Ref<MeldModel> _meld;
+    Ref<MeldModel> _model;
     MeldAreaController& _ctrl;
     HandleGroup _highlightTimers;
 };

@@ -7,13 +7,10 @@
 #include <algorithm>
 
 namespace kestrova {
-namespace {
-constexpr int SIDE_STOCKS = 2;
-}
 
 void MidCardsBurracoView::onCreated() {
     MultiCardsMidCardsView::onCreated();
-    listeners.add({this, &MidCardsBurracoView::showSideStock}, *_midCards, Consts::SIDE_STOCK_SIZE_UPDATE);
+    listeners.add({this, &MidCardsBurracoView::showSideStock}, *_model, Consts::SIDE_STOCK_SIZE_UPDATE);
 }
 
 void MidCardsBurracoView::redraw() {
@@ -23,7 +20,8 @@ void MidCardsBurracoView::redraw() {
 }
 
 void MidCardsBurracoView::showSideStock() {
-    const int taken = SIDE_STOCKS - std::clamp(_midCards->burracoSideStock(), 0, SIDE_STOCKS);
+    const int taken =
+        MidCardsModel::SIDE_STOCKS - std::clamp(_model->burracoSideStock(), 0, MidCardsModel::SIDE_STOCKS);
     if (TableFacts::running())
         mc->clip("sideStock")->gotoAndStop(taken + 1);
 }

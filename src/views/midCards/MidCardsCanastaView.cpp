@@ -1,7 +1,7 @@
 #include "views/midCards/MidCardsCanastaView.h"
 
+#include "controllers/TableRules.h"
 #include "core/Manager.h"
-#include "core/ManagerController.h"
 #include "gameEngine/CanastaGameLogic.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -25,7 +25,7 @@ void MidCardsCanastaView::redraw() {
 }
 
 void MidCardsCanastaView::addInitialMeldingValue() {
-    const auto* rules = dynamic_cast<const CanastaGameLogic*>(Manager::C().gameValidator.get());
+    const auto* rules = TableRules::as<CanastaGameLogic>();
     if (rules && TableFacts::running())
         mc->label("initialMelding.initialmeldPoints")
             ->setText(std::to_string(rules->calculateInitialMeldingScore()) + "Pt.");

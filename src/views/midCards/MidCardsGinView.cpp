@@ -27,9 +27,9 @@ std::string_view knockKey(int gameId, double threshold) {
 
 void MidCardsGinView::onCreated() {
     MidCardsView::onCreated();
-    listeners.add({this, &MidCardsGinView::writeViewText}, *_midCards, Consts::KNOCK_THRESHOLD);
-    listeners.add({this, &MidCardsGinView::showKnockCard}, *_midCards, Consts::KNOCK_CARD_ADD);
-    listeners.add({this, &MidCardsGinView::showKnockCard}, *_midCards, Consts::KNOCK_CARD_REMOVE);
+    listeners.add({this, &MidCardsGinView::updateKnockThreshold}, *_model, Consts::KNOCK_THRESHOLD);
+    listeners.add({this, &MidCardsGinView::addCardToKnock}, *_model, Consts::KNOCK_CARD_ADD);
+    listeners.add({this, &MidCardsGinView::removeCardFromKnock}, *_model, Consts::KNOCK_CARD_REMOVE);
 }
 
 Ref<Clip> MidCardsGinView::addAsset() const {
@@ -39,27 +39,35 @@ Ref<Clip> MidCardsGinView::addAsset() const {
 void MidCardsGinView::linkAssets() {
     MidCardsView::linkAssets();
     knock_btn = mc->button("knock_btn");
-    _clipListeners.add({&_ctrl, &MidCardsController::knock}, *knock_btn, PointerEvent::CLICK);
+    _clipListeners.add({this, &MidCardsGinView::onKnockButtonClick}, *knock_btn, PointerEvent::CLICK);
 }
 
 void MidCardsGinView::redraw() {
     MidCardsView::redraw();
-    showKnockCard();
+    addCardToKnock();
 }
 
-void MidCardsGinView::writeViewText() {
-    const double threshold = _midCards->knockThreshold();
+void MidCardsGinView::updateKnockThreshold() {
+    const double threshold = _model->knockThreshold();
     const std::string_view key = knockKey(Manager::M().tableModel->gameId, threshold);
     mc->label("knock_lbl")->setHtmlText(Manager::M().textMap->getTokenizedText(key, {Str::of(threshold)}));
 }
 
-void MidCardsGinView::showKnockCard() {
-    const Ref<CardModel>& card = _midCards->knockCard();
-    const Ref<Clip> holder = mc->clip("knockPlaceHolder");
-    holder->removeChildren();
-    if (card)
-        holder->add<CardView>(card, Consts::MID_CARD_TYPE);
-    mc->label("knock_lbl")->setVisible(!card);
+void MidCardsGinView::addCardToKnock() {
+    removeCardFromKnock();
+    if (const Ref<CardModel>& card = _model->knockCard()) {
+        mc->clip("knockPlaceHolder")->add<CardView>(card, Consts::MID_CARD_TYPE);
+        mc->label("knock_lbl")->setVisible(false);
+    }
+}
+
+void MidCardsGinView::removeCardFromKnock() {
+    mc->clip("knockPlaceHolder")->removeChildren();
+    mc->label("knock_lbl")->setVisible(true);
+}
+
+void MidCardsGinView::onKnockButtonClick() {
+    _ctrl.knock();
 }
 
 void MidCardsGinView::setButtons(bool usersTurn) {

@@ -16,11 +16,14 @@ protected:
     Ref<Clip> addAsset() const override;
     void linkAssets() override;
     void redraw() override;
-    void writeViewText() override;
+    void writeViewText() override { updateKnockThreshold(); }
     void setButtons(bool usersTurn) override;
 
 private:
-    void showKnockCard();
+    void updateKnockThreshold();
+    void addCardToKnock();
+    void removeCardFromKnock();
+    void onKnockButtonClick();
 };
 
 } // namespace kestrova

@@ -16,9 +16,9 @@ constexpr int PILE_CARDS_SHOWN = 3;
 }
 
 MidCardsView::MidCardsView(Ref<MidCardsModel> midCards, MidCardsController& controller)
-    : ViewBase(midCards), _midCards(std::move(midCards)), _ctrl(controller) {
-    listeners.add({this, &MidCardsView::onCardAddedToDiscard}, *_midCards, Consts::ADD_CARD_TO_DISCARD);
-    listeners.add({this, &MidCardsView::removeCardFromDiscard}, *_midCards, Consts::REMOVE_CARD_FROM_DISCARD);
+    : ViewBase(midCards), _model(std::move(midCards)), _ctrl(controller) {
+    listeners.add({this, &MidCardsView::onCardAddedToDiscard}, *_model, Consts::ADD_CARD_TO_DISCARD);
+    listeners.add({this, &MidCardsView::removeCardFromDiscard}, *_model, Consts::REMOVE_CARD_FROM_DISCARD);
     listeners.add({this, &MidCardsView::switchMidCardsAsset}, *Manager::M().tableModel, Consts::DECK_SETTINGS_UPDATE);
     EventDispatcher& bus = Manager::dispatcher();
     listeners.add({this, &MidCardsView::handleSetupMessage}, bus, "B2");
@@ -53,8 +53,16 @@ void MidCardsView::linkAssets() {
     discard_btn = mc->button("discard_btn");
     stockPlaceHolder = mc->clip("stockPlaceHolder");
     discardCardPlaceHolder = mc->clip("cardPlaceHolder");
-    _clipListeners.add({&_ctrl, &MidCardsController::drawCard}, *stoke_btn, PointerEvent::CLICK);
-    _clipListeners.add({&_ctrl, &MidCardsController::pickupOrDiscard}, *discard_btn, PointerEvent::CLICK);
+    _clipListeners.add({this, &MidCardsView::onStokeButtonClick}, *stoke_btn, PointerEvent::CLICK);
+    _clipListeners.add({this, &MidCardsView::onDiscardButtonClick}, *discard_btn, PointerEvent::CLICK);
+}
+
+void MidCardsView::onStokeButtonClick() {
+    _ctrl.drawCard();
+}
+
+void MidCardsView::onDiscardButtonClick() {
+    _ctrl.pickupOrDiscard();
 }
 
 void MidCardsView::switchMidCardsAsset() {
@@ -74,7 +82,7 @@ void MidCardsView::redraw() {
 
 void MidCardsView::showPile() {
     discardCardPlaceHolder->removeChildren();
-    for (const Ref<CardModel>& card : _midCards->discardPileArray)
+    for (const Ref<CardModel>& card : _model->discardPileArray)
         addCardToDiscard(card);
 }
 

@@ -42,13 +42,15 @@ protected:
     /// A button that is on also hears taps again.
     void switchButton(Button& button, bool on);
 
-    const Ref<MidCardsModel> _midCards;
+    const Ref<MidCardsModel> _model;
     MidCardsController& _ctrl;
     /// The subscriptions on the children of the current clip.
     ListenerGroup _clipListeners;
 
 private:
     void buildClip();
+    void onStokeButtonClick();
+    void onDiscardButtonClick();
     void switchMidCardsAsset();
     void handleSetupMessage();
     void showPile();

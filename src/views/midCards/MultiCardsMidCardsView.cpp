@@ -20,7 +20,7 @@ constexpr double SPREAD_WIDTH = 735;
 
 void MultiCardsMidCardsView::onCreated() {
     MidCardsView::onCreated();
-    listeners.add({this, &MultiCardsMidCardsView::showCounter}, *_midCards, Consts::STOKE_SIZE_UPDATE);
+    listeners.add({this, &MultiCardsMidCardsView::showCounter}, *_model, Consts::STOKE_SIZE_UPDATE);
 }
 
 Ref<Clip> MultiCardsMidCardsView::addAsset() const {
@@ -50,13 +50,13 @@ void MultiCardsMidCardsView::showCounter() {
     if (!TableFacts::running())
         return;
     mc->child("cardsCounter")->setVisible(true);
-    mc->label("cardsCounter.txtTiles")->setText(std::to_string(_midCards->stockSize()));
+    mc->label("cardsCounter.txtTiles")->setText(std::to_string(_model->stockSize()));
 }
 
 void MultiCardsMidCardsView::waitToOpenPile() {
     closePile();
     _hoverTimer = after(HOVER_TIME, [this] {
-        const int gaps = std::max(static_cast<int>(_midCards->discardPileArray.size()) - 1, 1);
+        const int gaps = std::max(static_cast<int>(_model->discardPileArray.size()) - 1, 1);
         spreadPile(std::min(Consts::CARD_SPREAD_HAND, (SPREAD_WIDTH - Consts::CARD_WIDTH) / gaps));
     });
 }

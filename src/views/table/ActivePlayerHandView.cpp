@@ -133,8 +133,7 @@ void ActivePlayerHandView::reArrangeCards(int mode) {
 
 void ActivePlayerHandView::spreadCards(int mode) {
     const int gaps = std::max(numChildren() - 1, 0);
-    const double spacing =
-        std::min(Consts::CARD_SPREAD_HAND, (Consts::APP_WIDTH - Consts::CARD_WIDTH) / std::max(gaps, 1));
+    const double spacing = TablePlaces::handSpacing(numChildren());
     for (int index = 0; const Ref<DisplayObject>& card : children()) {
         if (mode == Consts::REARRANGE_HAND_SWITCH_TILES_TO_CARDS) {
             card->setY(0);

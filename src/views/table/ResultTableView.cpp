@@ -62,7 +62,7 @@ ResultTableView::ResultTableView(Ref<ResultTableModel> results)
     buttonMode = true;
     hide();
     // A tap on the cross bubbles up to the view like any other.
-    listeners.add({this, &ResultTableView::hide}, *this, PointerEvent::CLICK);
+    listeners.add({this, &ResultTableView::onResultTableClicked}, *this, PointerEvent::CLICK);
     listeners.add({this, &ResultTableView::onRoundFinished}, Manager::dispatcher(), "BB");
 }
 

@@ -22,6 +22,7 @@ private:
     void writeViewText();
     void onRoundFinished();
     void fillRow(Clip& row, const ResultRow& result);
+    void onResultTableClicked() { hide(); }
     void hide();
 
     Ref<ResultTableModel> _results;

@@ -3,6 +3,7 @@
 #include "controllers/SeatController.h"
 #include "controllers/SoundController.h"
 #include "controllers/TableController.h"
+#include "controllers/TableRules.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
@@ -131,8 +132,8 @@ void SeatBottomView::showImBackBtn() {
 }
 
 void SeatBottomView::showPassBtn() {
-    const bool gin = _table->gameId == Consts::GAME_ID_GIN || _table->gameId == Consts::GAME_ID_OKLAHOMA;
-    pass->setVisible(gin && userMayMove() && _table->activePlayer->passStatus() == Consts::PASS_PICKUP_ALLOWED);
+    pass->setVisible(TableFacts::isGin() && userMayMove() &&
+                     _table->activePlayer->passStatus() == Consts::PASS_PICKUP_ALLOWED);
 }
 
 void SeatBottomView::showDoneBtn() {
@@ -140,7 +141,7 @@ void SeatBottomView::showDoneBtn() {
 }
 
 void SeatBottomView::showUndoPickup() {
-    const auto* canasta = dynamic_cast<const CanastaGameLogic*>(Manager::C().gameValidator.get());
+    const auto* canasta = TableRules::as<CanastaGameLogic>();
     const bool undoable = _table->gameId == Consts::GAME_ID_RUMMY40 || (canasta && !canasta->validatePickupSent);
     undoPickup->setVisible(undoable && userMayMove() && !_table->activePlayer->pickedUpCard().empty());
 }

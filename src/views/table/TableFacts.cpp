@@ -19,9 +19,16 @@ bool TableFacts::running() {
     return Manager::M().tableModel->tableState() == Consts::STATE_RUNNING;
 }
 
+bool TableFacts::playing(int gameId) {
+    return Manager::M().tableModel->gameId == gameId;
+}
+
+bool TableFacts::isGin() {
+    return playing(Consts::GAME_ID_GIN) || playing(Consts::GAME_ID_OKLAHOMA);
+}
+
 bool TableFacts::isTwoHanded() {
-    const int gameId = Manager::M().tableModel->gameId;
-    return gameId == Consts::GAME_ID_BURRACO || gameId == Consts::GAME_ID_CANASTA;
+    return playing(Consts::GAME_ID_BURRACO) || playing(Consts::GAME_ID_CANASTA);
 }
 
 bool TableFacts::userMayMove() {

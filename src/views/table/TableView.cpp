@@ -186,6 +186,12 @@ void TableView::showTakeSeatBtn() {
 void TableView::clearRound() {
     for (const auto& [dir, seat] : seatsMap)
         seat->clearRound();
+    enableButtons();
+}
+
+void TableView::enableButtons() {
+    midCardsView->enableButtons();
+    meldAreaView->enableButtons();
 }
 
 void TableView::handleSetupMessage() {
@@ -216,8 +222,7 @@ void TableView::handleCurrentPlayerChange() {
         Manager::M().meldAraeModel->tempAdds.clear();
         Manager::M().meldAraeModel->tempSwitches.clear();
     }
-    midCardsView->enableButtons();
-    meldAreaView->enableButtons();
+    enableButtons();
 }
 
 void TableView::showWaitForPlayers() {

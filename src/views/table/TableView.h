@@ -35,6 +35,8 @@ public:
     void showTakeSeatBtn();
     /// The table has been cleared: no seat has the turn or red threes any more.
     void clearRound();
+    /// Has the piles and the meld area decide anew what the user may press.
+    void enableButtons();
 
     Ref<Clip> mc;
     /// By `Consts::DIR_*`.
