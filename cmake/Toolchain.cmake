@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that speed a build up.
 option(KESTROVA_WERROR "Treat warnings as errors" OFF)
 option(KESTROVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KESTROVA_FUZZ "Instrument the code for libFuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,9 @@ if(KESTROVA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(KESTROVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 

@@ -15,6 +15,10 @@ std::string withSvg(const std::string& svg) {
     return R"({"format": "kestrova-clips/1", "art": {"a": {"svg": ")" + svg + R"("}}})";
 }
 
+std::string withChildren(const std::string& node, std::size_t count = 1) {
+    return TestStage::packageOf(R"({"children": [)" + Str::separated(std::vector(count, node), ",") + "]}");
+}
+
 TEST(ClipPackage, RefusesWhatIsBrokenHugeDeepOrReachesOutside) {
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "GIF89a"},
@@ -23,6 +27,14 @@ TEST(ClipPackage, RefusesWhatIsBrokenHugeDeepOrReachesOutside) {
         {"deep nodes", TestStage::packageOf(Str::repeat(R"({"children": [)", 30) + Str::repeat("]}", 30))},
         {"many nodes", TestStage::packageOf(R"({"children": [)" + Str::repeat("{},", 2000) + "{}]}")},
         {"huge", TestStage::packageOf("{}") + std::string(9'000'000, ' ')},
+        {"many pixels", withChildren(R"({"type": "art", "art": "red", "w": 2000, "h": 1500})", 9)},
+        {"wide shadow", withChildren(R"({"type": "text", "shadow": {"x": 4000, "y": 4000}})")},
+        {"growing",
+         withChildren(R"({"keys": {"9": {"scale": 99}}, "children": [{"type": "text", "w": 99, "h": 99}]})")},
+        {"much text", withChildren(R"({"type": "text", "text": ")" + std::string(6000, 'a') + R"("})", 2)},
+        {"many masks", withChildren(R"({"mask": "m"})", 13)},
+        {"much drawing", Str::replace(withChildren(R"({"type": "art", "art": "red", "w": 2000, "h": 1500})"), "</svg>",
+                                      "<path d='M0 0" + Str::repeat("L1 1L0 0", 20'000) + "'/></svg>")},
         {"unknown art", TestStage::packageOf(R"({"children": [{"type": "art", "art": "x"}]})")},
         {"unknown type", TestStage::packageOf(R"({"children": [{"type": "script"}]})")},
         {"bad colour", TestStage::packageOf(R"({"tint": "red"})")},
@@ -34,6 +46,8 @@ TEST(ClipPackage, RefusesWhatIsBrokenHugeDeepOrReachesOutside) {
         {"deep SVG", withSvg("<svg>" + Str::repeat("<g>", 100) + Str::repeat("</g>", 100) + "</svg>")},
     };
     EXPECT_NO_THROW((ClipPackage{withSvg("<svg><g/></svg>"), ClipPackage::Origin::network}));
+    EXPECT_NO_THROW((ClipPackage{withChildren(R"({"type": "art", "art": "red", "w": 2000, "h": 1500})", 8),
+                                 ClipPackage::Origin::network}));
     for (const auto& [what, bytes] : cases)
         EXPECT_THROW((ClipPackage{bytes, ClipPackage::Origin::network}), ClipError) << what;
 }

@@ -36,7 +36,9 @@ TableView& table() {
 }
 
 ActivePlayerHandView& hand() {
-    return *Manager::C().tableController->handView();
+    if (const auto view = Manager::C().tableController->handView())
+        return *view;
+    throw std::runtime_error("the user has no hand");
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct TestStage {
     }
 
     Ref<Clip> show(const std::string& node) const {
-        Ref<Clip> clip = ClipPackage{packageOf(node), ClipPackage::Origin::network}.instantiate("T");
+        Ref<Clip> clip = ClipPackage{packageOf(node), ClipPackage::Origin::application}.instantiate("T");
         stage->addChild(clip);
         return clip;
     }

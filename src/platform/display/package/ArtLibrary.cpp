@@ -114,4 +114,9 @@ Ref<Artwork> ArtLibrary::artwork(const std::string& name, const Rect& box, doubl
     return make<StretchedPicture>(found->second.picture, box);
 }
 
+std::size_t ArtLibrary::svgBytes(const std::string& name) const {
+    const auto found = _entries.find(name);
+    return found != _entries.end() && found->second.svg ? found->second.svg->size() : 0;
+}
+
 } // namespace kestrova

@@ -16,6 +16,8 @@ public:
 
     /// The entry `name` stretched over `box`, free to draw `bleed` beyond it. Throws `ClipError` for an unknown name.
     Ref<Artwork> artwork(const std::string& name, const Rect& box, double bleed) const;
+    /// The length of a drawing's source; 0 for anything else.
+    std::size_t svgBytes(const std::string& name) const;
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #include "platform/display/package/ClipPackage.h"
 
+#include "platform/display/package/PaintBudget.h"
 #include "platform/display/package/TemplateReader.h"
 
 #include <QByteArray>
@@ -25,9 +26,13 @@ ClipPackage::ClipPackage(std::string_view bytes, Origin origin) {
 
     const ArtLibrary art{document["art"], trusted};
     TemplateReader reader{art, trusted ? INT_MAX : MAX_NETWORK_NODES};
+    PaintBudget budget;
     for (const auto& [name, source] : document["templates"].members()) {
         try {
-            _templates[name] = make<TemplateNode>(reader.read(source));
+            const auto node = make<TemplateNode>(reader.read(source));
+            if (!trusted)
+                budget.admit(*node);
+            _templates[name] = node;
         } catch (const ClipError& error) {
             throw ClipError{"in the template \"" + name + "\", " + error.what()};
         }

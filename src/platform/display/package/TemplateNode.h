@@ -33,6 +33,7 @@ struct TemplateNode {
     bool playing = false;
 
     Ref<const Artwork> art;
+    std::size_t svgBytes = 0;
 
     TextStyle style;
     std::string text;

@@ -175,6 +175,7 @@ void TemplateReader::readArt(TemplateNode& node, const Json& source) const {
     art->shadow = shadowOf(source["shadow"]);
     art->grain = source["grain"].real();
     node.art = art;
+    node.svgBytes = _art.svgBytes(source["art"].text());
 }
 
 } // namespace kestrova
