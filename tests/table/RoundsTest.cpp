@@ -197,9 +197,11 @@ TEST_F(Rounds, ARoundThatEndsInTheUsersTurnLeavesNothingToPlay) {
         EXPECT_FALSE(get<Button>(pile)->enabled()) << pile;
 }
 
-TEST_F(Rounds, AUserWhoHasLostTheSeatKeepsNoCards) {
-    enter({.hand = "KD QC"});
+TEST_F(Rounds, AUserWhoHasLostTheSeatLeavesNoStagedMeldAndKeepsNoCards) {
+    enter({.hand = "3H 4H 5H KD QC", .taken = "QC", .melds = {{.cards = "5S 6S 7S"}}});
+    meld("3H 4H 5H");
     table.send(TableSnapshot{.seats = {3}, .userSeat = 0}.statusBody());
+    EXPECT_THAT(melds(), ElementsAre("1: 5S 6S 7S"));
     Manager::killTable();
     EXPECT_EQ(user().numberOfCards(), 0);
 }

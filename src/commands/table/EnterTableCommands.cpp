@@ -81,7 +81,6 @@ void FindSeatCommand::execute(const Message& message) {
 
 void BackToTableCommand::execute(const Message& message) {
     constexpr int HAS_TABLE = 3;
-    const BusyMark busy{*Manager::C().lobbyComController};
     const bool userAsked = std::exchange(Manager::C().lobbyController->userInitiatedBackToTableMessage, false);
     const std::optional<TableIdentity> named = firstTableOf(message);
     if (!named && message.text(HAS_TABLE) == "0") {
@@ -90,6 +89,7 @@ void BackToTableCommand::execute(const Message& message) {
         return;
     }
 
+    const BusyMark busy{*Manager::C().lobbyComController};
     _table = named.value_or(storedTable());
     // The moves at a table that is being played must go on naming that table.
     if (!Manager::C().tableController->tableShown())

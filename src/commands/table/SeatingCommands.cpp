@@ -2,6 +2,7 @@
 
 #include "common/utils/TextMap.h"
 #include "controllers/LobbyController.h"
+#include "controllers/SeatController.h"
 #include "controllers/TableController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
@@ -79,8 +80,12 @@ void TableStatusCommand::updateSeat(int seatId, const std::vector<Row>& roster) 
             table().addPlayer(record);
         }
     }
-    if (seated && !stays)
-        table().removePlayer(seatId);
+    if (!seated || stays)
+        return;
+    // No echo will come for what the user has staged.
+    if (seatId == table().userSeatId() && seatId == tableModel().currentPlayerSeatId())
+        table().seatControllerMap.at(DIR_BOTTOM)->undoTurn();
+    table().removePlayer(seatId);
 }
 
 void TakeSeatCommand::apply(const Message& message, BusyMark& /*busy*/) {

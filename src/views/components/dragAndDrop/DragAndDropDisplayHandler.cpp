@@ -41,7 +41,7 @@ void DragAndDropDisplayHandler::dragStart(DragAndDrop& dnd) {
     selection = getDraggedViews(dnd);
     _states.clear();
     for (const auto& view : selection) {
-        _states.push_back({view->parent() ? view->parent()->ref<Container>() : nullptr, Look::of(*view)});
+        saveState(*view);
         Display::swapParent(*view, dnd.container());
     }
 
@@ -49,6 +49,10 @@ void DragAndDropDisplayHandler::dragStart(DragAndDrop& dnd) {
     for (std::size_t index = 0; index < selection.size(); ++index)
         lifted.push_back(getDraggedStateTransform(index));
     tween(std::move(lifted));
+}
+
+void DragAndDropDisplayHandler::saveState(const DisplayObject& view) {
+    _states.push_back({view.parent() ? view.parent()->ref<Container>() : nullptr, Look::of(view)});
 }
 
 auto DragAndDropDisplayHandler::getDraggedStateTransform(std::size_t index) const -> Look {
@@ -63,7 +67,7 @@ void DragAndDropDisplayHandler::dropRequest(DragAndDrop& dnd) {
 }
 
 void DragAndDropDisplayHandler::revert() {
-    _animation.cancel();
+    stopTweens();
     for (std::size_t index = 0; index < selection.size(); ++index) {
         const auto parent = _states[index].parent.lock();
         // A view that was on its way back has its parent again, or has been taken from it since.

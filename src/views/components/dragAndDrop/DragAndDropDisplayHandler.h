@@ -46,8 +46,10 @@ private:
         Look look;
     };
 
+    void saveState(const DisplayObject& view);
     void revertAnimated();
     void tween(std::vector<Look> ends, Callback onComplete = {});
+    void stopTweens() { _animation.cancel(); }
 
     /// Where each view of the selection was lifted from.
     std::vector<ViewState> _states;
