@@ -8,9 +8,11 @@
 namespace kestrova {
 
 Main::Main(Settings settings, Platform platform)
-    : _settings(std::move(settings)), _platform(std::move(platform)), _services(_settings.standInServices ? DeviceServices::standIns(_platform.dataFolder) : DeviceServices::unavailable()), _files(_platform.applicationFolder),
-      _loader(_settings.fbUrl, _settings.yahooUrl), _stage(make<Stage>(_platform.stageWidth, _platform.stageHeight)),
-      _manager(std::make_unique<Manager>(*this)) {
+    : _settings(std::move(settings)), _platform(std::move(platform)),
+      _services(_settings.standInServices ? DeviceServices::standIns(_platform.dataFolder)
+                                          : DeviceServices::unavailable()),
+      _files(_platform.applicationFolder), _loader(_settings.fbUrl, _settings.yahooUrl),
+      _stage(make<Stage>(_platform.stageWidth, _platform.stageHeight)), _manager(std::make_unique<Manager>(*this)) {
     startTracing();
     EventLoop::call([this] { _manager->init(); });
 }

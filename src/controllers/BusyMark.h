@@ -9,7 +9,7 @@ namespace kestrova {
 class [[nodiscard]] BusyMark {
 public:
     BusyMark() = default;
-    explicit BusyMark(ComController& channel) : _channel(channel._markAnchor) { channel.setCommandInProcess(true); }
+    explicit BusyMark(ComController& channel) : _channel(channel._markAnchor) { channel.setCOMMAND_IN_PROCESS(true); }
     BusyMark(BusyMark&&) noexcept = default;
     /// The new mark takes the place of the old one, which is not released.
     BusyMark& operator=(BusyMark&&) noexcept = default;
@@ -19,7 +19,7 @@ public:
     void release() {
         const std::weak_ptr<ComController*> held = std::exchange(_channel, {});
         if (ComController* const channel = held.expired() ? nullptr : *held.lock())
-            channel->setCommandInProcess(false);
+            channel->setCOMMAND_IN_PROCESS(false);
     }
 
 private:

@@ -1,8 +1,10 @@
 #include "controllers/CashierController.h"
 
+#include "commands/thirdParty/IThirdPartyStore.h"
 #include "common/Settings.h"
 #include "common/utils/Str.h"
 #include "controllers/SoundController.h"
+#include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
@@ -12,8 +14,6 @@
 #include "platform/net/Network.h"
 #include "platform/net/Url.h"
 #include "views/windows/CashierWindow.h"
-#include "commands/thirdParty/IThirdPartyStore.h"
-#include "controllers/promotion/PromotionManager.h"
 
 #include <algorithm>
 
@@ -93,7 +93,8 @@ void CashierController::show() {
 
 void CashierController::buy(const CashierOffer& offer) {
     if (const auto& store = Manager::C().thirdPartyStoreController)
-        store->purchaseOffer(offer.extOfferId + ',' + Str::of(offer.offerId), Manager::C().promotionManager->buyItemCallback);
+        store->purchaseOffer(offer.extOfferId + ',' + Str::of(offer.offerId),
+                             Manager::C().promotionManager->buyItemCallback);
 }
 
 } // namespace kestrova

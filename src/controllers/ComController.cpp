@@ -146,7 +146,7 @@ void ComController::handleMessage(const Message& message) {
     fifo();
 }
 
-void ComController::setCommandInProcess(bool inProcess) {
+void ComController::setCOMMAND_IN_PROCESS(bool inProcess) {
     _commandInProcess = inProcess;
     fifo();
 }
@@ -195,7 +195,7 @@ void ComController::execute(const Message& message) {
     ManagerModel::BLOCK_EVENTS = wasBlocked;
     // Once a later message has started, the mark is that one's.
     if (number == _messagesStarted)
-        setCommandInProcess(false);
+        setCOMMAND_IN_PROCESS(false);
 }
 
 } // namespace kestrova

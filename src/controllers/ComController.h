@@ -41,8 +41,8 @@ public:
     void send(std::string code, Row params = {});
 
     /// The busy mark, which `BusyMark` holds for a scope or an animation. Clearing it runs the next waiting message.
-    bool commandInProcess() const { return _commandInProcess; }
-    void setCommandInProcess(bool inProcess);
+    bool COMMAND_IN_PROCESS() const { return _commandInProcess; }
+    void setCOMMAND_IN_PROCESS(bool inProcess);
     /// Drops the waiting messages and clears the mark; the `BusyMark`s made so far no longer count.
     void resetQueue();
 

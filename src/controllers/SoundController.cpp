@@ -29,7 +29,7 @@ void SoundController::playFx(const std::string& soundName, const std::string& ch
         _channels[channel] = effect->second->play(EFFECT_VOLUME, 1);
 }
 
-void SoundController::playSound(const std::string& fileName, const std::string& channel) {
+void SoundController::playSound(const std::string& fileName, const std::string& channel, const std::string& /*lang*/) {
     if (_switches->soundFXSettings())
         stream(fileName, channel, FILE_VOLUME, 1);
 }

@@ -21,7 +21,8 @@ public:
     /// Plays the skin's sound of that name, such as "Discard", over whatever is playing.
     void playFx(const std::string& soundName, const std::string& channel = Consts::GAME_SOUND_CHANNEL);
     /// Each stops the channel and plays a file of the sounds folder: once, or softly and for ever.
-    void playSound(const std::string& fileName, const std::string& channel = Consts::GAME_SOUND_CHANNEL);
+    void playSound(const std::string& fileName, const std::string& channel = Consts::GAME_SOUND_CHANNEL,
+                   const std::string& lang = "");
     void playBackgroundSound(const std::string& fileName, const std::string& channel);
     void stopSound(const std::string& channel);
 

@@ -175,7 +175,8 @@ void StartupController::onTextMapLoadComplete() {
 void StartupController::onLoadFailed(const std::string& fileName) {
     _loadFailed = true;
     Manager::V().addPreloader();
-    Manager::V().preloaderView->showFailure(fileName);
+    // In English, like the progress: the texts may be what is missing.
+    Manager::V().preloaderView->writeMessage("Cannot load " + fileName + "\nPlease install the game again.");
 }
 
 void StartupController::initLobby() {

@@ -43,11 +43,11 @@ void ManagerView::initComponents() {
     Screen::place(*frontLayer);
     tutorialView = make<TutorialView>();
     lobbyView = make<LobbyView>(_models.lobbyModel, *_controllers.lobbyController);
-    tableView = make<TableView>(_models.tableModel, *_controllers.tableController);
     settingsView = make<SettingsView>(_models.activePlayerModel);
     supportEmailsView = make<SupportEmailsView>(_models.lobbyModel);
     loginView = make<LoginView>(_models.lobbyModel);
     showScreen(loginView);
+    tableView = make<TableView>(_models.tableModel, *_controllers.tableController);
     headerView = headerLayer->add<HeaderView>(_models.activePlayerModel);
     headerView->setVisible(false);
     backgroundView = backLayer->add<BackgroundView>(_models.lobbyModel);

@@ -22,6 +22,8 @@ public:
     int dayValue = 0;
     /// The user has collected it in this run.
     bool bonusAwarded = false;
+    /// The balance shown already holds the bonus: the server has told the balance again since the login.
+    bool inBalance = false;
     /// Picks the wheel's prizes.
     int type = Consts::DAILY_BONUS_ID;
 };

@@ -55,6 +55,21 @@ TEST_F(Trace, TheLevelAndTheUserDecideWhereALineGoes) {
     EXPECT_THAT(console, ElementsAre(EndsWith("console"), EndsWith("flow")));
 }
 
+TEST_F(Trace, APrintedLineTellsTheTimeSinceTheStartAndStaysOutOfTheLog) {
+    KSTrace::hideSecret("hush");
+    clock.advance(1250.5ms);
+    const Speaker speaker;
+    KSTrace::print(&speaker, "hush", 5);
+    EXPECT_THAT(console, ElementsAre("1250 - Speaker :: ***,5"));
+    EXPECT_EQ(KSTrace::getLog(), "");
+}
+
+TEST(Cls, NamesAClassOrItsBase) {
+    EXPECT_EQ(getClassName(Speaker{}), "Speaker");
+    EXPECT_EQ(getClassName(Speaker{}, true), "Base");
+    EXPECT_EQ(getClassName(Base{}, true), "");
+}
+
 TEST_F(Trace, AFullLogKeepsTheStartOfTheRunAndItsEnd) {
     for (int line = 1; line <= 602; ++line)
         KSTrace::trace("Test", "flow", line);

@@ -91,6 +91,7 @@ TEST(Lists, AreBuiltFromRangesAndFromOtherLists) {
     EXPECT_THAT(Arr::range(3, 1), ElementsAre(3, 2, 1));
     EXPECT_THAT(Arr::range(2, 2), IsEmpty());
     EXPECT_FALSE(Vec::range(2, 2));
+    EXPECT_TRUE(Vec::isVector(Arr::NULL_ARRAY<int>) && !Vec::isVector(std::string{}) && !Vec::isVector(1));
     EXPECT_THAT(Vec::floatRange(0, 8, 3).value(), ElementsAre(2, 4, 6, 8));
     EXPECT_THAT(Vec::step(Arr::range(0, 6), 3), ElementsAre(0, 3));
     EXPECT_THAT(Vec::step(Arr::range(0, 3), 1, 2), ElementsAre(2, 3));
@@ -108,6 +109,34 @@ TEST(Pool, HandsOutTheLastStoredAndThenNewOnes) {
     pool.setInstance(nullptr);
     for (const int expected : {12, 11, 10})
         EXPECT_EQ(*pool.getInstance(), expected);
+}
+
+TEST(Pool, HoldsOnlyObjectsOfItsType) {
+    Pool<std::exception> pool;
+    pool.setInstance(make<std::bad_alloc>());
+    pool.setType<std::bad_cast>();
+    pool.setInstance(make<std::bad_alloc>());
+    EXPECT_EQ(pool.length(), 0U);
+    EXPECT_STREQ(pool.getInstance()->what(), std::bad_cast{}.what());
+}
+
+TEST(FunctionObject, ListensUntilAOneTimeCall) {
+    using Adder = FunctionObject<void(int), int>;
+    EventDispatcher source;
+    int total = 0;
+    Adder adder{[&](int amount) { total += amount; }, 3};
+    const auto addedByTwoEvents = [&](Listener listener) {
+        adder.subscription = source.addEventListener("x", std::move(listener));
+        source.dispatchEvent(Event{"x"});
+        source.dispatchEvent(Event{"x"});
+        return std::exchange(total, 0);
+    };
+    EXPECT_EQ(addedByTwoEvents({&adder, &Adder::listen}), 6);
+    EXPECT_EQ(addedByTwoEvents([&] { adder.bindOnce(); }), 3);
+    adder.id = "sum";
+    EXPECT_EQ(adder.toString(), "[FunctionObject  id=sum action=function scope=null args=3]");
+    EXPECT_EQ(addedByTwoEvents({&adder, &Adder::listenOnce}), 3);
+    EXPECT_FALSE(adder.action || adder.subscription.active());
 }
 
 TEST(FunctionObject, CallsWithItsStoredArgumentsAndMayRunOnce) {

@@ -34,7 +34,8 @@ struct RecordingStore final : IThirdPartyStore {
 std::string offersAt(std::initializer_list<int> prices, const std::string& theme = "") {
     std::vector<std::string> offers;
     for (const int price : prices)
-        offers.push_back(Str::replace(R"({"COST": #, "ID": #, "EX_PACKAGE_ID": "chips#", "QUANTITY": #000})", "#", Str::of(price)));
+        offers.push_back(
+            Str::replace(R"({"COST": #, "ID": #, "EX_PACKAGE_ID": "chips#", "QUANTITY": #000})", "#", Str::of(price)));
     return R"({"mobile_theme_url": ")" + theme + R"(", "offers": [)" + Str::separated(offers, ",") + "]}";
 }
 
@@ -47,7 +48,9 @@ struct CashierTest : testing::Test, LobbyClient {
     }
 
     bool isOpen() const { return shows("CashierWindow_mc"); }
-    bool showsPicture() const { return std::dynamic_pointer_cast<Picture>(get<Clip>("CashierWindow_mc.bg_mc")->getChildAt(0)) != nullptr; }
+    bool showsPicture() const {
+        return std::dynamic_pointer_cast<Picture>(get<Clip>("CashierWindow_mc.bg_mc")->getChildAt(0)) != nullptr;
+    }
 
     std::vector<std::string> prices() const {
         std::vector<std::string> shown;
@@ -112,7 +115,9 @@ TEST_F(CashierTest, WritesTheFiguresOfAnOffer) {
         changeLanguage(lang);
         Manager::M().lobbyModel->cashierOffers.clear();
         openWith(R"({"offers": [{)" + offer + "}]}");
-        EXPECT_EQ(text("row_0.baseAmount_txt") + '|' + text("row_0.bonus_txt") + '|' + text("row_0.totalAmout_txt") + '|' + text("row_0.price_txt"), row);
+        EXPECT_EQ(text("row_0.baseAmount_txt") + '|' + text("row_0.bonus_txt") + '|' + text("row_0.totalAmout_txt") +
+                      '|' + text("row_0.price_txt"),
+                  row);
         tap("close_btn");
     }
 }
@@ -141,7 +146,9 @@ TEST_F(CashierTest, WaitsForItsBackgroundAndKeepsItsOwnWhenNoPictureComes) {
     const std::function<void(FakeRequest&)> failures[] = {
         [](FakeRequest& request) { request.fail(); },
         [](FakeRequest& request) { request.respond("no picture"); },
-        [](FakeRequest& request) { request.respond(R"({"format": "kestrova-clips/1", "root": "A", "templates": {"A": {}}})"); },
+        [](FakeRequest& request) {
+            request.respond(R"({"format": "kestrova-clips/1", "root": "A", "templates": {"A": {}}})");
+        },
     };
     for (const auto& fail : failures) {
         tap("close_btn");

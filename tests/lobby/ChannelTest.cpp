@@ -180,7 +180,7 @@ TEST_F(Queue, AHugeBacklogRunsInOrderUpToTheNextAnimation) {
 
 TEST_F(Queue, AFailingHandlerLeavesNothingLocked) {
     handle("FAIL", [](const Message&) {
-        lobbyChannel().setCommandInProcess(true);
+        lobbyChannel().setCOMMAND_IN_PROCESS(true);
         ManagerModel::BLOCK_EVENTS = true;
         throw std::runtime_error("handler");
     });

@@ -66,6 +66,17 @@ TEST_F(DailyBonus, OneChipFliesToTheHeaderAndTheBalanceRisesOnce) {
     EXPECT_EQ(Manager::V().frontLayer->numChildren(), 0);
 }
 
+TEST_F(DailyBonus, ABalanceThatArrivesBeforeTheChipAlreadyHoldsTheBonus) {
+    for (const char* update : {"A4]]0[[[[12000", "T0]][[[12000"}) {
+        openWheel();
+        lobby.send(update);
+        spin();
+        tap("collect_btn");
+        advance(2s);
+        EXPECT_EQ(user().balance(), 12000) << update;
+    }
+}
+
 TEST_F(DailyBonus, TheCrossSpinsThenCollectsThenClosesAndTheChipStillLands) {
     openWheel();
     const Point cross = pointOf("dailyBonusView.close_btn");

@@ -15,7 +15,8 @@ struct Header : testing::Test, LobbyClient {
 
     std::vector<std::string> offered() const {
         std::vector<std::string> names;
-        for (const std::string entry : {"tutorial", "settings", "rules", "backToTable", "logOut", "leaveTable", "support", "home", "gifts"})
+        for (const std::string entry :
+             {"tutorial", "settings", "rules", "backToTable", "logOut", "leaveTable", "support", "home", "gifts"})
             if (canTouch(entry + "_btn"))
                 names.push_back(entry);
         return names;

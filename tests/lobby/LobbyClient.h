@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/Str.h"
 #include "common/utils/TextMap.h"
 #include "controllers/LangController.h"
 #include "core/Manager.h"
@@ -10,7 +11,6 @@
 #include "models/LobbyModel.h"
 #include "support/TestClient.h"
 #include "views/lobby/LobbyView.h"
-#include "common/utils/Str.h"
 
 #include <gmock/gmock.h>
 

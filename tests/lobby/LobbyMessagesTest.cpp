@@ -1,6 +1,6 @@
+#include "common/promotion/FiltersParmas.h"
 #include "controllers/ComController.h"
 #include "lobby/LobbyClient.h"
-#include "common/promotion/FiltersParmas.h"
 #include "support/StandIns.h"
 
 #include <nlohmann/json.hpp>
@@ -18,17 +18,24 @@ struct LobbyMessages : testing::Test, LobbyClient {
     static std::string rooms() {
         std::vector<std::string> described;
         for (const auto& [name, room] : Manager::M().lobbyModel->rooms)
-            described.push_back(name + ' ' + room->gameType + ' ' + Str::of(room->stake) + ' ' +
-                                Str::separated(std::array{room->minRank, room->timeToPlay, room->timeToPlayFilterValue}, "|"));
+            described.push_back(
+                name + ' ' + room->gameType + ' ' + Str::of(room->stake) + ' ' +
+                Str::separated(std::array{room->minRank, room->timeToPlay, room->timeToPlayFilterValue}, "|"));
         return Str::separated(described, ", ");
     }
 
     void sendAccountData(std::int64_t registrationDay, int firstDepositDate = -1) {
-        lobby.send(Message{"AI", "", {0, "", "", "", "", "", "", "", 3, "DE", registrationDay, firstDepositDate, 11, 12, 13, 14, 15, 16}}.body());
+        lobby.send(Message{
+            "AI",
+            "",
+            {0, "", "", "", "", "", "", "", 3, "DE", registrationDay, firstDepositDate, 11, 12, 13, 14, 15,
+             16}}.body());
     }
 
     static std::string figures() {
-        return Str::separated(std::array<double, 5>{1.0 * user().rank(), 1.0 * user().level, 1.0 * user().xp, user().balance(), 1.0 * user().userStatus}, " ");
+        return Str::separated(std::array<double, 5>{1.0 * user().rank(), 1.0 * user().level, 1.0 * user().xp,
+                                                    user().balance(), 1.0 * user().userStatus},
+                              " ");
     }
 };
 
@@ -72,7 +79,24 @@ TEST_F(LobbyMessages, TheAccountDataGoesToThePromotionRules) {
 
     const auto posts = network.requestsTo("http://web.test/bosSets.php");
     ASSERT_EQ(posts.size(), 2);
-    const FiltersParmas expected{.pData = "1", .country = "DE", .firstDepositDate = -1, .langId = "en", .lastDepositDate = 11, .maxDepositAmount = 12, .registrationDate = 20000, .skinId = "20", .userStatus = 1, .vip_id = 3, .numSessions = 1, .balance = 10000, .lastDepositAmount = 13, .firstDepositAmount = 14, .totalDepositAmount = 15, .averageDepositAmount = 16, .rank_level = 2, .ukey = 42};
+    const FiltersParmas expected{.pData = "1",
+                                 .country = "DE",
+                                 .firstDepositDate = -1,
+                                 .langId = "en",
+                                 .lastDepositDate = 11,
+                                 .maxDepositAmount = 12,
+                                 .registrationDate = 20000,
+                                 .skinId = "20",
+                                 .userStatus = 1,
+                                 .vip_id = 3,
+                                 .numSessions = 1,
+                                 .balance = 10000,
+                                 .lastDepositAmount = 13,
+                                 .firstDepositAmount = 14,
+                                 .totalDepositAmount = 15,
+                                 .averageDepositAmount = 16,
+                                 .rank_level = 2,
+                                 .ukey = 42};
     EXPECT_EQ(posts.back()->variable("data"), expected.map().dump());
 }
 
@@ -85,7 +109,8 @@ TEST_F(LobbyMessages, EachKindOfReturnIsReportedOnce) {
     sendAccountData(std::numeric_limits<int>::min());
 
     using testing::Pair;
-    EXPECT_THAT(events, ElementsAre(Pair("Returned Any Other Day", "0"), Pair("Returned 7D", "0"), Pair("Returned 2D", "0"), Pair("Returned 14D", "0"), Pair("Returned 30D", "0")));
+    EXPECT_THAT(events, ElementsAre(Pair("Returned Any Other Day", "0"), Pair("Returned 7D", "0"),
+                                    Pair("Returned 2D", "0"), Pair("Returned 14D", "0"), Pair("Returned 30D", "0")));
 }
 
 TEST_F(LobbyMessages, APushedUpdateChangesOnlyWhatItNames) {
@@ -99,15 +124,16 @@ TEST_F(LobbyMessages, APushedUpdateChangesOnlyWhatItNames) {
 
 TEST_F(LobbyMessages, TheBalanceArrivesAtATableWithoutReleasingItsQueue) {
     sitDown();
-    Manager::C().tableComController->setCommandInProcess(true);
+    Manager::C().tableComController->setCOMMAND_IN_PROCESS(true);
     for (const char* const body : {"A1]]", "A2]]", "AR]]", "A4]]0[[[[777"})
         lobby.send(body);
     EXPECT_EQ(text("balance_txt"), "$777");
-    EXPECT_TRUE(Manager::C().tableComController->commandInProcess());
+    EXPECT_TRUE(Manager::C().tableComController->COMMAND_IN_PROCESS());
 }
 
 TEST_F(LobbyMessages, AForcedLogoutEndsTheSessionForGood) {
-    const std::pair<std::string, std::string> alerts[] = {{"1", "duplicateLogin_txt"}, {"2", "banLogin_txt"}, {"3", ""}};
+    const std::pair<std::string, std::string> alerts[] = {
+        {"1", "duplicateLogin_txt"}, {"2", "banLogin_txt"}, {"3", ""}};
     for (const auto& [reason, alert] : alerts) {
         SCOPED_TRACE(reason);
         logIn();

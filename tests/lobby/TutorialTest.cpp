@@ -1,6 +1,7 @@
 #include "lobby/LobbyClient.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/standIns/StandInAttribution.h"
+#include "views/lobby/TutorialView.h"
 
 namespace kestrova {
 namespace {
@@ -93,6 +94,15 @@ TEST_F(Tutorial, ATremblingFingerStillPressesPlay) {
     advance(300ms);
     release();
     EXPECT_FALSE(shows("tutorialView"));
+}
+
+TEST_F(Tutorial, ThePlayLabelIsRightWhenTheTextsWereThereBeforeTheSkin) {
+    enterLobby();
+    changeLanguage("de");
+    Manager::V().tutorialView = make<TutorialView>();
+    chooseFromMenu("tutorial_btn");
+    skip();
+    EXPECT_EQ(text("PlayNow_lbl"), textOf("playNow_lbl"));
 }
 
 TEST_F(Tutorial, LeadsANewUserToTheTrainerAndLaterRunsToAPracticeTable) {

@@ -2,6 +2,10 @@
 #include "platform/net/Url.h"
 #include "support/waitUntil.h"
 
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -104,9 +108,11 @@ TEST_F(RealNetwork, AFailedAttemptIsReportedOnceAndLater) {
 
 class RealWeb : public RealNetwork {
 protected:
-    RealWeb() {
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* const peer = server.nextPendingConnection())
+    RealWeb() { serveFrom(server); }
+
+    void serveFrom(QTcpServer& door) {
+        QObject::connect(&door, &QTcpServer::pendingConnectionAvailable, [this, &door] {
+            while (QTcpSocket* const peer = door.nextPendingConnection())
                 QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { answer(*peer); });
         });
     }
@@ -173,6 +179,46 @@ TEST_F(RealWeb, AFailureNeverQuotesTheVariables) {
             << reply;
     }
     EXPECT_EQ(fetch({.url = "file:///etc/passwd"}), "failed not a web address");
+}
+
+/// A server's configuration, with a new certificate for 127.0.0.1 that nobody has signed but itself.
+QSslConfiguration selfSigned() {
+    QProcess openssl;
+    openssl.startCommand("openssl req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 -keyout - "
+                         "-subj /CN=test -addext subjectAltName=IP:127.0.0.1");
+    EXPECT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate{pem});
+    configuration.setPrivateKey(QSslKey{pem, QSsl::Ec});
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+TEST_F(RealWeb, NothingIsSentUnlessTheCertificateIsTrustedAndNamesTheHost) {
+    QSslServer secure;
+    secure.setSslConfiguration(selfSigned());
+    secure.listen(QHostAddress::LocalHost);
+    serveFrom(secure);
+    replies["/page"] = "200 OK\r\nContent-Length: 5\r\n\r\nhello";
+    const auto fetchFrom = [&](const std::string& host) {
+        return fetch({.url = "https://" + host + ':' + std::to_string(secure.serverPort()) + "/page"});
+    };
+    EXPECT_EQ(fetchFrom("127.0.0.1"), "failed SslHandshakeFailedError");
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([former = trusting] { QSslConfiguration::setDefaultConfiguration(former); });
+    trusting.setCaCertificates({secure.sslConfiguration().localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(fetchFrom("localhost"), "failed SslHandshakeFailedError");
+    EXPECT_EQ(lastRequest, "");
+
+    // The first connection would otherwise be used again, with the trust that it was made with.
+    QSslServer second;
+    second.setSslConfiguration(secure.sslConfiguration());
+    second.listen(QHostAddress::LocalHost);
+    serveFrom(second);
+    EXPECT_EQ(fetch({.url = "https://127.0.0.1:" + std::to_string(second.serverPort()) + "/page"}), "ok hello");
 }
 
 TEST_F(RealWeb, ARequestEndsWithItsHandleOrItsTime) {

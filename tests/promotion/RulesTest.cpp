@@ -1,9 +1,9 @@
+#include "promotion/Rules.h"
 #include "common/promotion/MarketingMaterial.h"
 #include "common/promotion/PromotionController.h"
 #include "common/utils/Str.h"
 #include "platform/data/Random.h"
 #include "platform/time/ManualClock.h"
-#include "promotion/Rules.h"
 #include "support/FakeNetwork.h"
 
 #include <gmock/gmock.h>
@@ -81,11 +81,23 @@ protected:
 };
 
 TEST_F(Rules, TheFiltersArePostedAsJson) {
-    FakeRequest& request = ask({.pData = "12^34^56", .country = "GB", .firstDepositDate = -1, .langId = "en",
-                                .lastDepositDate = 52, .maxDepositAmount = 51, .registrationDate = 53, .userStatus = 2,
-                                .vip_id = 60, .numSessions = 54, .balance = 55.5, .lastDepositAmount = 56,
-                                .firstDepositAmount = 57, .totalDepositAmount = 58, .averageDepositAmount = 59,
-                                .rank_level = 14, .ukey = 42});
+    FakeRequest& request = ask({.pData = "12^34^56",
+                                .country = "GB",
+                                .firstDepositDate = -1,
+                                .langId = "en",
+                                .lastDepositDate = 52,
+                                .maxDepositAmount = 51,
+                                .registrationDate = 53,
+                                .userStatus = 2,
+                                .vip_id = 60,
+                                .numSessions = 54,
+                                .balance = 55.5,
+                                .lastDepositAmount = 56,
+                                .firstDepositAmount = 57,
+                                .totalDepositAmount = 58,
+                                .averageDepositAmount = 59,
+                                .rank_level = 14,
+                                .ukey = 42});
     EXPECT_EQ(request.request.method, HttpRequest::Method::post);
     EXPECT_EQ(request.variable("data"),
               R"({"filters":{"100":"en","110":null,"120":null,"130":null,"140":14,"20":2,"50":-1,"51":51,"52":52,)"
@@ -140,11 +152,15 @@ TEST_F(Rules, ConditionsCompareTheCounters) {
 TEST_F(Rules, TheFirstBranchThatHoldsShowsItsBannersAndThenRunsItsChain) {
     json never = branch({decision(DECISION_LIKE)});
     never["conditions"] = {{{"id", 1}, {"type", "N"}, {"value", {1}}}};
-    const json banners = decision(DECISION_SHOW_BANNERS, {{{"location", "lobbybanner"}},
-                                                          {{"location", "elsewhere"}},
-                                                          {{"location", "tablebanner"}}});
-    const json chosen = branch({decision(DECISION_INVITE_25), banners, decision(DECISION_SHOW_POPUPS, {{{"id", 1}}}),
-                                decision(77), {{"id", DECISION_LIKE}}, decision(DECISION_OPEN_CASHIER)});
+    const json banners =
+        decision(DECISION_SHOW_BANNERS,
+                 {{{"location", "lobbybanner"}}, {{"location", "elsewhere"}}, {{"location", "tablebanner"}}});
+    const json chosen = branch({decision(DECISION_INVITE_25),
+                                banners,
+                                decision(DECISION_SHOW_POPUPS, {{{"id", 1}}}),
+                                decision(77),
+                                {{"id", DECISION_LIKE}},
+                                decision(DECISION_OPEN_CASHIER)});
     receive(json{{"1", {never, chosen, branch({decision(DECISION_WIN_BRAG)})}}}.dump());
 
     engine.waiting = true;
@@ -160,8 +176,20 @@ TEST_F(Rules, TheFirstBranchThatHoldsShowsItsBannersAndThenRunsItsChain) {
     EXPECT_THAT(engine.calls, ElementsAre("complete", "complete")) << "an ended chain stays ended";
 }
 
+TEST_F(Rules, ATriggerThatStartsNoChainDoesNotRewindTheOneThatWaits) {
+    receive(rules({decision(DECISION_INVITE_25), decision(DECISION_LIKE), decision(DECISION_OPEN_CASHIER)}));
+    receive(R"({"2": []})");
+    engine.waiting = true;
+    run();
+    engine.finish();
+    run(TRIGGER_END_GAME);
+    engine.finish();
+    EXPECT_THAT(engine.calls, ElementsAre("complete", "cashier"));
+}
+
 TEST_F(Rules, ANewUsersLoginShowsOnlyBanners) {
-    const json both = branch({decision(DECISION_SHOW_BANNERS, {{{"location", "lobbybanner"}}}), decision(DECISION_OPEN_SEND_GIFT)});
+    const json both =
+        branch({decision(DECISION_SHOW_BANNERS, {{{"location", "lobbybanner"}}}), decision(DECISION_OPEN_SEND_GIFT)});
     receive(json{{"1", {both}}, {"2", {both}}}.dump());
     engine.becomeNewUser();
     EXPECT_THAT(run(), ElementsAre("lobby banner", "complete"));
@@ -238,7 +266,8 @@ TEST_F(Rules, AnEndlessChainDoesNotExhaustTheStack) {
 }
 
 TEST_F(Rules, OnlyThePlainPopupsCanBeOpenedById) {
-    for (const int id : {DECISION_INVITE_25, DECISION_SHOW_FUNNEL_POPUP, DECISION_SHOW_BANNERS, DECISION_SHOW_POPUPS, DECISION_SHOW_POPUPS})
+    for (const int id : {DECISION_INVITE_25, DECISION_SHOW_FUNNEL_POPUP, DECISION_SHOW_BANNERS, DECISION_SHOW_POPUPS,
+                         DECISION_SHOW_POPUPS})
         receive(rules({decision(id, {{{"src", "/" + Str::of(id)}}})}));
     EXPECT_EQ(engine.openPopupFromBannerMaterialVec.size(), 2U);
     EXPECT_THAT(network.requestsTo("materials.test/3"), IsEmpty());
@@ -246,7 +275,8 @@ TEST_F(Rules, OnlyThePlainPopupsCanBeOpenedById) {
 }
 
 TEST_F(Rules, AMaterialsAddressStaysOnTheMaterialsHost) {
-    for (const char* source : {"@evil.test/a.png", ".evil.test/a.png", ":81/a.png", ":x@evil.test/", "-evil.test/", "\\@evil.test/"})
+    for (const char* source :
+         {"@evil.test/a.png", ".evil.test/a.png", ":81/a.png", ":x@evil.test/", "-evil.test/", "\\@evil.test/"})
         EXPECT_TRUE(MarketingMaterial(engine.getPath(), {.source = source}).failed()) << source;
     EXPECT_TRUE(MarketingMaterial("", {.source = "assets/preloader.clips"}).failed());
     EXPECT_THAT(network.requests, IsEmpty());

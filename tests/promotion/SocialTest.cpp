@@ -52,24 +52,35 @@ TEST_F(Social, EachOperationCallsItsPageFunctionAndListensUnderItsName) {
     const std::map<std::string, bool> inApplication{{"inApplication", true}};
     const Case cases[] = {
         {[&] { social().openLeaderboard("7"); }, {"openLeaderboard", {"7", 0}}},
-        {[&] { social().openLeaderboard("7", done); }, {"openLeaderboard", {"7", 0, "openLeaderboard"}}, "openLeaderboard"},
+        {[&] { social().openLeaderboard("7", done); },
+         {"openLeaderboard", {"7", 0, "openLeaderboard"}},
+         "openLeaderboard"},
         {[&] { social().inviteFriends25("t", "m"); }, {"inviteFriends25", {"t", "m", ""}}},
-        {[&] { social().inviteFriends25("t", "m", "d", done); }, {"inviteFriends25", {"t", "m", "d", "inviteFriends25"}}, "inviteFriends25"},
+        {[&] { social().inviteFriends25("t", "m", "d", done); },
+         {"inviteFriends25", {"t", "m", "d", "inviteFriends25"}},
+         "inviteFriends25"},
         {[&] { social().openLike({}); }, {"openLike", {}}},
         {[&] { social().openLike(done); }, {"openLike", {"openLike"}}, "openLike"},
         {[&] { social().deleteRequest("r"); }, {"deleteUserRequest", {"r", "deleteUserRequest"}}},
-        {[&] { social().deleteRequest("r", answered); }, {"deleteUserRequest", {"r", "deleteUserRequest"}}, "deleteUserRequest"},
+        {[&] { social().deleteRequest("r", answered); },
+         {"deleteUserRequest", {"r", "deleteUserRequest"}},
+         "deleteUserRequest"},
         {[&] { social().getRequests(answered); }, {"getUserRequests", {""}}, ""},
         {[&] { social().getRequests(answered, "mine"); }, {"getUserRequests", {"mine"}}, "mine"},
-        {[&] { social().publishFeed("u", story, answered); }, {"publishFeed", {"u", "t", "c", "d", "p", " ", " ", "b", " ", "publishFeed"}}, "publishFeed"},
-        {[&] { social().boxOpenPublishFeed(story); }, {"boxOpenPublishFeed", {"t", "c", "d", "p", " ", " ", "b", " ", PageValue{}}}},
+        {[&] { social().publishFeed("u", story, answered); },
+         {"publishFeed", {"u", "t", "c", "d", "p", " ", " ", "b", " ", "publishFeed"}},
+         "publishFeed"},
+        {[&] { social().boxOpenPublishFeed(story); },
+         {"boxOpenPublishFeed", {"t", "c", "d", "p", " ", " ", "b", " ", PageValue{}}}},
         {[&] { social().inviteFriendsWithGift(); }, {"openSendGift", {"openSendGift"}}},
         {[&] { social().inviteFriendsWithGift(done); }, {"openSendGift", {"openSendGift"}}, "openSendGift"},
         {[&] { social().inviteFriends(done); }, {"openInviteFriends", {"openInviteFriends"}}, "openInviteFriends"},
         {[&] { social().earnCredits(); }, {"earnCredits", {}}},
         {[&] { social().getAllFriends(2, 50); }, {"getAllFriends", {2, 50, ""}}},
         {[&] { social().getAllFriends(2, 50, answered, "all"); }, {"getAllFriends", {2, 50, "all"}}, "all"},
-        {[&] { social().getRandomFriends(true, false, answered, "some"); }, {"getFriends", {inApplication, "some"}}, "some"},
+        {[&] { social().getRandomFriends(true, false, answered, "some"); },
+         {"getFriends", {inApplication, "some"}},
+         "some"},
         {[&] { social().openGameRules(9); }, {"openGameRules", {9}}},
         {[&] { social().openGameRules(9, done); }, {"openGameRules", {9, "openGameRules"}}, "openGameRules"},
         {[&] { social().sendAchievementOpenGraphEvent(12); }, {"postOGAchievement", {12}}},
@@ -81,7 +92,8 @@ TEST_F(Social, EachOperationCallsItsPageFunctionAndListensUnderItsName) {
         row.operation();
         EXPECT_THAT(calls(), ElementsAre(row.call));
         EXPECT_EQ(answers, 0);
-        EXPECT_EQ(StandIns::hostPage().answer(row.callbackName.value_or(row.call.function)), row.callbackName.has_value());
+        EXPECT_EQ(StandIns::hostPage().answer(row.callbackName.value_or(row.call.function)),
+                  row.callbackName.has_value());
         EXPECT_EQ(answers, row.callbackName ? 1 : 0);
     }
 
@@ -107,13 +119,27 @@ TEST_F(Social, PostsCarryTheirTextsAndAPackagedPicture) {
 
     const std::string folder = "assets/images/open_graph/";
     const std::vector<Call> posts{
-        {"postOGWinGame", {text("winOpenGraphTitle_txt", {"Rummy51"}), text("winOpenGraphDescription_txt", {"700", "Rummy51"}), folder + "games_logo/win_3.jpg", 700}},
-        {"postOGPlayGame", {text("playGameOpenGraphTitle_txt", {"Canasta"}), text("playGameOpenGraphDescription_txt", {"Canasta"}), folder + "games_logo/play_10.jpg"}},
-        {"postOGBuyGift", {text("buyGiftOpenGraphTitle_txt", {"Tea"}), text("buyGiftOpenGraphDescription_3_txt", {"Tea"}), folder + "gifts/gift_61.jpg"}},
-        {"postOGBuyGift", {text("buyGiftOpenGraphTitle_txt", {"Hat"}), text("buyGiftOpenGraphDescription_2_txt", {"Hat"}), folder + "gifts/gift_127.jpg"}},
-        {"postOGReachRank", {text("reachRankOpenGraphTitle_txt", {"Duke"}), text("reachRankOpenGraphDescription_txt", {"Duke"}), folder + "ranks/Duke.jpg"}},
-        {"postOGReachLevel", {text("reachLevelOpenGraphTitle_txt", {"8"}), text("reachLevelOpenGraphDescription_txt"), folder + "levels/new_level.jpg"}},
-        {"postOGFeedGame", {text("feedGameOpenGraphTitle_txt"), text("feedGameOpenGraphDescription_txt"), folder + "games_logo/play_1.jpg"}},
+        {"postOGWinGame",
+         {text("winOpenGraphTitle_txt", {"Rummy51"}), text("winOpenGraphDescription_txt", {"700", "Rummy51"}),
+          folder + "games_logo/win_3.jpg", 700}},
+        {"postOGPlayGame",
+         {text("playGameOpenGraphTitle_txt", {"Canasta"}), text("playGameOpenGraphDescription_txt", {"Canasta"}),
+          folder + "games_logo/play_10.jpg"}},
+        {"postOGBuyGift",
+         {text("buyGiftOpenGraphTitle_txt", {"Tea"}), text("buyGiftOpenGraphDescription_3_txt", {"Tea"}),
+          folder + "gifts/gift_61.jpg"}},
+        {"postOGBuyGift",
+         {text("buyGiftOpenGraphTitle_txt", {"Hat"}), text("buyGiftOpenGraphDescription_2_txt", {"Hat"}),
+          folder + "gifts/gift_127.jpg"}},
+        {"postOGReachRank",
+         {text("reachRankOpenGraphTitle_txt", {"Duke"}), text("reachRankOpenGraphDescription_txt", {"Duke"}),
+          folder + "ranks/Duke.jpg"}},
+        {"postOGReachLevel",
+         {text("reachLevelOpenGraphTitle_txt", {"8"}), text("reachLevelOpenGraphDescription_txt"),
+          folder + "levels/new_level.jpg"}},
+        {"postOGFeedGame",
+         {text("feedGameOpenGraphTitle_txt"), text("feedGameOpenGraphDescription_txt"),
+          folder + "games_logo/play_1.jpg"}},
     };
     EXPECT_EQ(calls(), posts);
     for (const Call& post : posts)
@@ -123,7 +149,9 @@ TEST_F(Social, PostsCarryTheirTextsAndAPackagedPicture) {
     for (int round = 0; round < 100; ++round) {
         social().sendBonusOpenGraphEvent("Daily", 500);
         const Call post = calls().at(0);
-        ASSERT_EQ(post, (Call{"postOGWinBonus", {text("bonusOpenGraphTitle_txt", {"Daily"}), text("bonusOpenGraphDescription_txt", {"500", "Daily"}), post.arguments.at(2)}}));
+        ASSERT_EQ(post, (Call{"postOGWinBonus",
+                              {text("bonusOpenGraphTitle_txt", {"Daily"}),
+                               text("bonusOpenGraphDescription_txt", {"500", "Daily"}), post.arguments.at(2)}}));
         bonusPictures.insert(post.arguments[2]);
     }
     const std::string bonus = folder + "daily_bonus/daily_bonus";

@@ -1,4 +1,5 @@
 #include "commands/thirdParty/IThirdPartyStore.h"
+#include "common/utils/KSTrace.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
@@ -40,7 +41,8 @@ protected:
     }
     /// How a deposit names what was bought.
     static std::string packageOf(const Ref<FakeRequest>& deposit) {
-        return deposit->variable("packageID").value_or("none") + '/' + deposit->variable("extPackageID").value_or("none");
+        return deposit->variable("packageID").value_or("none") + '/' +
+               deposit->variable("extPackageID").value_or("none");
     }
     static std::vector<std::string> unsettled() {
         std::vector<std::string> products;
@@ -60,15 +62,24 @@ protected:
     static bool ios() { return GetParam() == "iOS"; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Phones, EitherStore, testing::Values("Android", "iOS"), [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Phones, EitherStore, testing::Values("Android", "iOS"),
+                         [](const auto& row) { return row.param; });
 
 TEST_P(EitherStore, APurchaseIsSettledOnlyOnceTheServerHasCreditedIt) {
     Manager::M().activePlayerModel->firstDepositDate = -1;
     buy("small,501");
     const Purchase purchase = StandIns::ledger().unsettled().at(0);
-    UrlVariables expected{{"login_token", "token"}, {"cmd", "deposit"}, {"skin_id", ios() ? "21" : "20"}, {"lang_id", "en"},
-                          {"packType", "C"}, {"itemType", "0"}, {"packageID", "501"}, {"numGifts", "0"},
-                          {"psrID", ios() ? "37" : "38"}, {"currency_ddm", "USD"}, {"transID", purchase.transactionId}};
+    UrlVariables expected{{"login_token", "token"},
+                          {"cmd", "deposit"},
+                          {"skin_id", ios() ? "21" : "20"},
+                          {"lang_id", "en"},
+                          {"packType", "C"},
+                          {"itemType", "0"},
+                          {"packageID", "501"},
+                          {"numGifts", "0"},
+                          {"psrID", ios() ? "37" : "38"},
+                          {"currency_ddm", "USD"},
+                          {"transID", purchase.transactionId}};
     if (ios())
         expected.emplace_back("receipt", purchase.receipt);
     else
@@ -82,7 +93,8 @@ TEST_P(EitherStore, APurchaseIsSettledOnlyOnceTheServerHasCreditedIt) {
     deposits()[0]->respond(CREDITED);
     EXPECT_THAT(unsettled(), IsEmpty());
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(client.text("message_txt"), "Your $4.99 chips purchase was completed successfully. Your balance was updated with 1800 chips.");
+    EXPECT_EQ(client.text("message_txt"),
+              "Your $4.99 chips purchase was completed successfully. Your balance was updated with 1800 chips.");
     EXPECT_EQ(client.lobby.lastReceived(), "A4]token]");
 
     Manager::M().activePlayerModel->firstDepositDate = 20000;
@@ -128,6 +140,13 @@ TEST_P(EitherStore, APurchaseThatWasNotCreditedIsReportedAgainAtTheNextStart) {
         restart();
         ASSERT_THAT(deposits(), IsEmpty());
     }
+}
+
+TEST_P(EitherStore, ARefusalThatQuotesTheProofLeavesItOutOfTheTrace) {
+    buy("small,501");
+    const std::string proof = deposits().at(0)->variable(ios() ? "receipt" : "signature").value();
+    deposits()[0]->respond(R"({"result": "forged )" + proof + "\"}");
+    EXPECT_THAT(KSTrace::getLog(), AllOf(testing::HasSubstr("forged"), Not(testing::HasSubstr(proof))));
 }
 
 TEST_P(EitherStore, AnOfferOfOtherThanTwoPartsNamesNoPackage) {

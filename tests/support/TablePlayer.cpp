@@ -215,7 +215,7 @@ host::Dealer& TablePlayer::dealer() const {
 
 bool TablePlayer::isAtRest() {
     const ComController& channel = *Manager::C().tableComController;
-    return channel.isConnected() && !channel.commandInProcess() && !Manager::C().tableController->flights.active();
+    return channel.isConnected() && !channel.COMMAND_IN_PROCESS() && !Manager::C().tableController->flights.active();
 }
 
 void TablePlayer::waitFor(std::string_view what, const std::function<bool()>& condition) {

@@ -60,7 +60,7 @@ void TestTable::startTurn(int seat) {
 
 void TestTable::settle() {
     const Millis deadline = clock.now() + 60s;
-    while (Manager::C().tableComController->commandInProcess() || cardsInFlight() > 0) {
+    while (Manager::C().tableComController->COMMAND_IN_PROCESS() || cardsInFlight() > 0) {
         if (clock.now() > deadline)
             throw std::runtime_error("the table never comes to rest");
         advance(50ms);

@@ -28,7 +28,7 @@ using testing::Not;
 struct TableFixture : testing::Test, TestTable {
     static TableModel& tableModel() { return *Manager::M().tableModel; }
     static MidCardsModel& midCards() { return *Manager::M().midCardsModel; }
-    static bool queueHeld() { return Manager::C().tableComController->commandInProcess(); }
+    static bool queueHeld() { return Manager::C().tableComController->COMMAND_IN_PROCESS(); }
 
     /// Leaves the table that is shown, for a test that visits one for each of its cases.
     void enterNext(const TableSnapshot& snapshot) {

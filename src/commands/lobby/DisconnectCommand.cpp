@@ -1,5 +1,6 @@
 #include "commands/lobby/DisconnectCommand.h"
 
+#include "commands/thirdParty/IThirdPartyCommands.h"
 #include "controllers/ComController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
@@ -7,7 +8,6 @@
 #include "platform/Device.h"
 #include "views/windows/MessageWindow.h"
 #include "views/windows/MessageWindowsManager.h"
-#include "commands/thirdParty/IThirdPartyCommands.h"
 
 namespace kestrova {
 namespace {

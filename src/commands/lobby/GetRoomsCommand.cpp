@@ -1,13 +1,13 @@
 #include "commands/lobby/GetRoomsCommand.h"
 
+#include "common/Consts.h"
+#include "common/utils/Str.h"
 #include "common/utils/TreeParser.h"
 #include "controllers/LobbyController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "models/LobbyModel.h"
-#include "common/Consts.h"
-#include "common/utils/Str.h"
 
 #include <algorithm>
 

@@ -1,15 +1,16 @@
 #include "commands/lobby/GetUserParamsCommand.h"
 
 #include "common/Settings.h"
+#include "common/promotion/FiltersParmas.h"
+#include "common/utils/Time.h"
+#include "controllers/AttributionController.h"
 #include "controllers/BusyMark.h"
+#include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
 #include "models/LobbyModel.h"
-#include "controllers/AttributionController.h"
-#include "controllers/promotion/PromotionManager.h"
-#include "common/promotion/FiltersParmas.h"
 
 #include <algorithm>
 
@@ -50,18 +51,35 @@ void store(const Message& message, ActivePlayerModel& user) {
 }
 
 FiltersParmas filtersOf(const ActivePlayerModel& user, const LobbyModel& lobby) {
- return {.pData = user.pData, .country = user.country, .firstDepositDate = user.firstDepositDate, .langId = lobby.langId, .lastDepositDate = user.lastDepositDate, .maxDepositAmount = user.maxDepositAmount, .registrationDate = user.registrationDate, .skinId = lobby.skinId, .userStatus = user.userStatus, .vip_id = user.vip_id, .numSessions = user.numSessions, .balance = user.balance(), .lastDepositAmount = user.lastDepositAmount, .firstDepositAmount = user.firstDepositAmount, .totalDepositAmount = user.totalDepositAmount, .averageDepositAmount = user.averageDepositAmount, .rank_level = user.rank(), .ukey = user.ukey};
+    return {.pData = user.pData,
+            .country = user.country,
+            .firstDepositDate = user.firstDepositDate,
+            .langId = lobby.langId,
+            .lastDepositDate = user.lastDepositDate,
+            .maxDepositAmount = user.maxDepositAmount,
+            .registrationDate = user.registrationDate,
+            .skinId = lobby.skinId,
+            .userStatus = user.userStatus,
+            .vip_id = user.vip_id,
+            .numSessions = user.numSessions,
+            .balance = user.balance(),
+            .lastDepositAmount = user.lastDepositAmount,
+            .firstDepositAmount = user.firstDepositAmount,
+            .totalDepositAmount = user.totalDepositAmount,
+            .averageDepositAmount = user.averageDepositAmount,
+            .rank_level = user.rank(),
+            .ukey = user.ukey};
 }
 
 void requestPromotions(const FiltersParmas& filters) {
     PromotionManager& promotions = *Manager::C().promotionManager;
-    promotions.sendUserFiltersParams(filters, Manager::settings().phpBasePath() + Consts::CONDITION_URL,
+    promotions.sendUserFiltersParams(
+        filters, Manager::settings().phpBasePath() + Consts::CONDITION_URL,
         [&promotions] { promotions.onSendFilterSuccsess(); }, [&promotions] { promotions.onSendFilterError(); });
 }
 
 void reportReturn(const ActivePlayerModel& user) {
-    const std::chrono::milliseconds now{Clock::current().unixMillis()};
-    const std::int64_t day = std::chrono::floor<std::chrono::days>(now).count() - std::int64_t{user.registrationDate};
+    const std::int64_t day = Time::today() - user.registrationDate;
     AttributionController& attribution = *Manager::C().attributionController;
     if (std::ranges::count(MILESTONE_DAYS, day) > 0)
         attribution.reportOnce("Returned " + Str::of(day) + 'D', "returned" + Str::of(day) + "DEventSent");

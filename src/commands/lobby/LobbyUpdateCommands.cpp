@@ -5,9 +5,18 @@
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
 #include "models/ActivePlayerModel.h"
+#include "models/DailyBonusModel.h"
 #include "models/LobbyModel.h"
 
 namespace kestrova {
+namespace {
+
+void takeBalance(double balance) {
+    Manager::M().dailyBonusModel->inBalance = true;
+    Manager::M().activePlayerModel->setBalance(balance);
+}
+
+} // namespace
 
 void GetTablesCommand::execute(const Message&) {
     const BusyMark busy{*Manager::C().lobbyComController};
@@ -22,7 +31,7 @@ void LobbyStatCommand::execute(const Message& message) {
 void GetBalanceCommand::execute(const Message& message) {
     enum class Param { balance = 4 };
     const BusyMark busy{*Manager::C().lobbyComController};
-    Manager::M().activePlayerModel->setBalance(message.real(Param::balance));
+    takeBalance(message.real(Param::balance));
 }
 
 void TelnetBalanceUpdate::execute(const Message& message) {
@@ -36,7 +45,7 @@ void TelnetBalanceUpdate::execute(const Message& message) {
     if (has(Param::xp))
         user.xp = message.integer(Param::xp);
     if (has(Param::balance))
-        user.setBalance(message.real(Param::balance));
+        takeBalance(message.real(Param::balance));
     if (has(Param::depositStatus))
         user.userStatus = message.integer(Param::depositStatus);
 }

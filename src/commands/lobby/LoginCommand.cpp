@@ -83,6 +83,7 @@ void takeFigures(const Message& reply) {
     ActivePlayerModel& user = *Manager::M().activePlayerModel;
     user.level = reply.integer(Param::level);
     user.setRank(reply.integer(Param::rank));
+    Manager::M().dailyBonusModel->inBalance = false;
     user.setBalance(reply.real(Param::balance) - uncollectedBonus());
     user.levelXp = reply.integer(Param::levelXp);
     user.xp = reply.integer(Param::xp);

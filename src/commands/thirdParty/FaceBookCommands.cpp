@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/utils/KSTrace.h"
 #include "common/utils/TextMap.h"
+#include "common/utils/Time.h"
 #include "common/utils/Unique.h"
 #include "controllers/LobbyController.h"
 #include "core/Manager.h"
@@ -13,7 +14,6 @@
 #include "platform/Device.h"
 #include "platform/data/Random.h"
 #include "platform/services/DeviceServices.h"
-#include "platform/time/Clock.h"
 
 namespace kestrova {
 namespace {
@@ -91,11 +91,6 @@ std::optional<int> giftDescription(int giftId) {
     return std::nullopt;
 }
 
-double today() {
-    const std::chrono::milliseconds now{Clock::current().unixMillis()};
-    return static_cast<double>(std::chrono::floor<std::chrono::days>(now).count());
-}
-
 } // namespace
 
 void FaceBookCommands::setConnection(Callback onLogin) {
@@ -169,9 +164,9 @@ void FaceBookCommands::sendBuyGiftOpenGraphEvent(int giftId, const std::string& 
 }
 
 void FaceBookCommands::sendReachRankOpenGraphEvent(int /*rankId*/, const std::string& rankName) {
-    callPage(Consts::OPEN_GRAPH_REACH_RANK, {text("reachRankOpenGraphTitle_txt", {rankName}),
-                                             text("reachRankOpenGraphDescription_txt", {rankName}),
-                                             picture("ranks/" + rankName)});
+    callPage(Consts::OPEN_GRAPH_REACH_RANK,
+             {text("reachRankOpenGraphTitle_txt", {rankName}), text("reachRankOpenGraphDescription_txt", {rankName}),
+              picture("ranks/" + rankName)});
 }
 
 void FaceBookCommands::sendReachLevelOpenGraphEvent(int level) {
@@ -180,8 +175,9 @@ void FaceBookCommands::sendReachLevelOpenGraphEvent(int level) {
 }
 
 void FaceBookCommands::sendFeedGameOpenGraphEvent(const std::string& /*lang*/, int gameId) {
-    callPage(Consts::OPEN_GRAPH_FEED_GAME, {text("feedGameOpenGraphTitle_txt"), text("feedGameOpenGraphDescription_txt"),
-                                            picture("games_logo/play_" + Str::of(gameId))});
+    callPage(Consts::OPEN_GRAPH_FEED_GAME,
+             {text("feedGameOpenGraphTitle_txt"), text("feedGameOpenGraphDescription_txt"),
+              picture("games_logo/play_" + Str::of(gameId))});
 }
 
 void FaceBookCommands::buyItem(const std::string& offer, int /*numGifts*/, const std::string& /*packType*/,
@@ -203,13 +199,14 @@ void FaceBookCommands::sendGiftChipsRequest(const std::string& title, const std:
                                             const std::string& /*callbackId*/) {
     const auto onAnswer = [receiver, callback](const Json& result) {
         if (receiver && result.truthy())
-            receiver->setGiftSentTime(today());
+            receiver->setGiftSentTime(static_cast<double>(Time::today()));
         else if (callback)
             callback(result);
     };
     const std::string name = Consts::SEND_CHIPS + Unique::string();
     const std::vector<std::string> excludedIds;
-    callPage(Consts::SEND_CHIPS, {title, message, data, receiver ? receiver->id : "", excludedIds, name}, name, onAnswer);
+    callPage(Consts::SEND_CHIPS, {title, message, data, receiver ? receiver->id : "", excludedIds, name}, name,
+             onAnswer);
 }
 
 void FaceBookCommands::deleteRequest(const std::string& requestId, PageCallback callback) {

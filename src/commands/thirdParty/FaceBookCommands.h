@@ -32,13 +32,12 @@ public:
     void unlockRoomOpenGraphEvent(int) override {}
 
     void buyItem(const std::string& offer, int numGifts, const std::string& packType, int itemType,
-                         Callback callback) override;
+                 Callback callback) override;
     void inviteFriends25(const std::string& title, const std::string& message, const std::string& data,
-                                 Callback callback) override;
+                         Callback callback) override;
     void openLike(Callback callback) override;
-    void sendGiftChipsRequest(const std::string& title, const std::string& message,
-                                      const std::string& data, Ref<FriendModel> receiver,
-                                      PageCallback callback, const std::string& callbackId) override;
+    void sendGiftChipsRequest(const std::string& title, const std::string& message, const std::string& data,
+                              Ref<FriendModel> receiver, PageCallback callback, const std::string& callbackId) override;
     void deleteRequest(const std::string& requestId, PageCallback callback) override;
     void getRequests(PageCallback callback, const std::string& callbackId) override;
     void publishFeed(const std::string& extUserId, const FeedStory& story, PageCallback callback) override;
@@ -46,10 +45,9 @@ public:
     void inviteFriendsWithGift(Callback callback) override;
     void inviteFriends(Callback callback) override;
     void earnCredits() override;
-    void getAllFriends(int page, int pageSize, PageCallback callback,
-                               const std::string& callbackId) override;
+    void getAllFriends(int page, int pageSize, PageCallback callback, const std::string& callbackId) override;
     void getRandomFriends(bool inApplication, bool online, PageCallback callback,
-                                  const std::string& callbackId) override;
+                          const std::string& callbackId) override;
     void openCashier(Callback callback) override;
     void openGameRules(int gameId, Callback callback) override;
 

@@ -62,6 +62,9 @@ void StoreController::purchaseFailed(const StoreReport& report) {
 }
 
 void StoreController::buyItem(const Purchase& purchase) {
+    // A refusal is traced, and may quote them.
+    KSTrace::hideSecret(purchase.signature);
+    KSTrace::hideSecret(purchase.receipt);
     const auto onReply = [this, purchase](const std::string& reply) { loaderCompleteHandler(purchase, reply); };
     const auto onError = [this](const std::string& reason) {
         KSTrace::trace(this, KSTrace::FLOW_LOG_GORUP_ID, "the deposit request failed", reason);

@@ -23,7 +23,9 @@ protected:
 MarketingMaterial::MarketingMaterial(const std::string& path, MaterialRecord record)
     : MaterialRecord(std::move(record)), url(path + source), image(make<Frame>()) {
     if (Url::sameOrigin(path, url))
-        _load = Loader_U::load(url, [this](const LoadedContent& file) { show(file.content); }, {}, [this](const std::string& reason) { fail(reason); });
+        _load = Loader_U::load(
+            url, [this](const LoadedContent& file) { show(file.content); }, {},
+            [this](const std::string& reason) { fail(reason); });
     else
         fail("its address is not on the materials host");
 }

@@ -17,14 +17,14 @@ namespace {
 
 using namespace PromotionsConsts;
 
-void traceLine(const PromotionController& controller, const std::string& line) {
-    KSTrace::trace(&controller, KSTrace::FLOW_LOG_GORUP_ID, line);
+void printLine(const PromotionController& controller, const std::string& line) {
+    KSTrace::print(&controller, line);
 }
 
 } // namespace
 
 PromotionController::PromotionController(bool newUser, Logger logger)
-    : _newUser(newUser), _logger(logger ? std::move(logger) : traceLine) {}
+    : _newUser(newUser), _logger(logger ? std::move(logger) : printLine) {}
 
 void PromotionController::sendUserFiltersParams(const FiltersParmas& data, const std::string& url,
                                                 Callback onSuccsessCallBack, Callback onErrorCallback) {
@@ -37,7 +37,7 @@ void PromotionController::sendUserFiltersParams(const FiltersParmas& data, const
         callIfSet(_onSuccsessCallBack);
     };
     const auto onError = [this](const std::string& reason) {
-        _logger(*this, "the rules did not arrive: " + reason);
+        KSTrace::trace(this, KSTrace::FLOW_LOG_GORUP_ID, "the rules did not arrive", reason);
         callIfSet(_onErrorCallback);
     };
     _requests.add(

@@ -15,7 +15,7 @@ public:
 
     using Logger = std::function<void(const PromotionController&, const std::string& line)>;
 
-    /// Without a logger, the diagnostic lines go to the trace.
+    /// Without a logger, the diagnostic lines go to the console.
     explicit PromotionController(bool newUser = false, Logger logger = {});
 
     /// Posts the filters and takes in the rules that come back. Any reply is a success, readable or not.
@@ -31,13 +31,16 @@ public:
     virtual void doDecitionOpenLike(const Callback& /*callback*/) {}
     virtual void doDecitionOpenCashier(const Callback& /*callback*/) {}
     virtual void doDecitionOpenSendGift(const Callback& /*callback*/) {}
-    virtual void doDecitionShowPopups(const MaterialList& /*materials*/, const Callback& /*callback*/, bool /*isFunnelPopup*/) {}
+    virtual void doDecitionShowPopups(const MaterialList& /*materials*/, const Callback& /*callback*/,
+                                      bool /*isFunnelPopup*/) {}
     virtual void doDecitionOpenBrag(const Callback& /*callback*/) {}
 
     // Actions. Each calls back in the same way, when it is given a callback.
-    virtual void executeAction(MarketingMaterial& /*material*/, const Callback& /*callback*/ = {}, const Callback& /*removeFunc*/ = {}) {}
+    virtual void executeAction(MarketingMaterial& /*material*/, const Callback& /*callback*/ = {},
+                               const Callback& /*removeFunc*/ = {}) {}
     virtual void openCashier(const Callback& /*callback*/) {}
-    virtual void openCashierOffer(MarketingMaterial& /*material*/, const Callback& /*callback*/ = {}, const Callback& /*removeFunc*/ = {}) {}
+    virtual void openCashierOffer(MarketingMaterial& /*material*/, const Callback& /*callback*/ = {},
+                                  const Callback& /*removeFunc*/ = {}) {}
     virtual void openInviteFriends(const Callback& /*callback*/) {}
     virtual void openPopup(int /*materialId*/) {}
     virtual void gotoRoom(const MarketingMaterial& /*material*/, const Callback& /*callback*/ = {}) {}

@@ -9,6 +9,9 @@
 /// Operations on lists. A `property` is a member pointer, or any function of an element.
 namespace kestrova::Arr {
 
+template <class T>
+inline const std::vector<T> NULL_ARRAY;
+
 /// Up to `limit` elements whose property equals the value, from the last one down; a limit below 1 means all.
 template <class T, class Property, class Value>
 std::vector<T> filter(const std::vector<T>& input, Property property, const Value& value, int limit = 1) {

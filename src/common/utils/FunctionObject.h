@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/Str.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <tuple>
@@ -16,7 +17,12 @@ public:
     FunctionObject() = default;
     explicit FunctionObject(Action func, Stored... stored) : action(std::move(func)), args(std::move(stored)...) {}
 
-    void setTo(Action func, Stored... stored) { *this = FunctionObject{std::move(func), std::move(stored)...}; }
+    void setTo(Action func, Stored... stored) {
+        action = std::move(func);
+        args = {std::move(stored)...};
+        scope.reset();
+        id.clear();
+    }
 
     /// Calls the function with the given values followed by the stored arguments.
     template <class... Values>
@@ -24,14 +30,35 @@ public:
         const auto call = [&](const Stored&... stored) { return action(std::forward<Values>(values)..., stored...); };
         return action ? std::apply(call, args) : Result();
     }
+    /// Stops listening first, and keeps the function.
+    template <class... Values>
+    Result bindOnce(Values&&... values) {
+        subscription.cancel();
+        return bind(std::forward<Values>(values)...);
+    }
 
-    Result execute() const { return bind(); }
-    /// Forgets the function and its arguments as it calls it.
-    Result executeOnce() { return std::exchange(*this, {}).execute(); }
+    /// Calls the function with the stored arguments alone.
+    Result execute(const auto&... /*ignored*/) const { return bind(); }
+    /// Stops listening first, and forgets everything as it calls the function.
+    Result executeOnce(const auto&... /*ignored*/) { return std::exchange(*this, {}).bindOnce(); }
+
+    Result listen(const Event& /*event*/) { return execute(); }
+    Result listenOnce(const Event& /*event*/) { return executeOnce(); }
+
+    std::string toString() const {
+        const auto texts =
+            std::apply([](const auto&... arg) { return std::vector<std::string>{Str::of(arg)...}; }, args);
+        return "[FunctionObject  id=" + id + " action=" + (action ? "function" : "null") +
+               " scope=" + (scope ? "object" : "null") + " args=" + Str::separated(texts, ",") + ']';
+    }
 
     Action action;
+    /// The object that `action` works on, kept alive as long as the action is.
+    Ref<void> scope;
     std::tuple<Stored...> args;
     std::string id;
+    /// The subscription through which this object listens, if it does.
+    Handle subscription;
 };
 
 /// Calls `func` with the arguments at the next event of the type, and ends the subscription before it does.

@@ -2,9 +2,11 @@
 
 #include "platform/display/Container.h"
 #include "platform/net/Url.h"
+#include "platform/time/Clock.h"
 #include "platform/time/LocalTime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -35,6 +37,11 @@ std::string withoutControlCharacters(std::string line) {
     const auto isControl = [](unsigned char c) { return c < ' '; };
     std::ranges::replace_if(line, isControl, ' ');
     return line;
+}
+
+std::string compose(const std::string& head, std::string_view callerName, const std::vector<std::string>& values) {
+    return withoutControlCharacters(head + " - " + std::string{callerName} +
+                                    " :: " + withoutSecrets(Str::separated(values, ",")));
 }
 
 /// The start of the run is always kept, and of the rest the most recent lines.
@@ -71,13 +78,17 @@ void writeLine(std::string_view callerName, std::string_view group, const std::v
     if (registered == state.debugGroups.end())
         return;
     const int level = registered->second;
-    const std::string line =
-        withoutControlCharacters("(" + state.nick + ") " + LocalTime::stamp() + " - " + std::string{callerName} +
-                                 " :: " + withoutSecrets(Str::separated(values, ",")));
+    const std::string line = compose("(" + state.nick + ") " + LocalTime::stamp(), callerName, values);
     if (level == LOG_ONLY_LEVEL || level == LOG_AND_TRACE_LEVEL)
         appendToLog(line);
     if ((level == TRACE_ONLY_LEVEL || level == LOG_AND_TRACE_LEVEL) && state.consoleTrace && console)
         console(line);
+}
+
+void printLine(std::string_view callerName, const std::vector<std::string>& values) {
+    if (console)
+        console(
+            compose(Str::of(Clock::exists() ? std::floor(Clock::current().now().count()) : 0.0), callerName, values));
 }
 
 std::string getLog() {

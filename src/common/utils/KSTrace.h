@@ -32,14 +32,27 @@ void hideSecret(const std::string& secret);
 void setConsole(Console console);
 
 void writeLine(std::string_view callerName, std::string_view group, const std::vector<std::string>& values);
+void printLine(std::string_view callerName, const std::vector<std::string>& values);
 
-/// Writes one line of texts and numbers. The caller is `this` or a name.
+/// A caller is `this` or a name.
+template <class Caller>
+std::string nameOf(const Caller& caller) {
+    if constexpr (std::is_convertible_v<Caller, std::string_view>)
+        return std::string{caller};
+    else
+        return Cls::getClassName(*caller);
+}
+
+/// Writes one line of texts and numbers.
 template <class Caller, class... Values>
 void trace(const Caller& caller, std::string_view group, const Values&... values) {
-    if constexpr (std::is_convertible_v<Caller, std::string_view>)
-        writeLine(caller, group, {Str::of(values)...});
-    else
-        writeLine(Cls::getClassName(*caller), group, {Str::of(values)...});
+    writeLine(nameOf(caller), group, {Str::of(values)...});
+}
+
+/// Writes one line, with the milliseconds since the start, to the console alone: it belongs to no group and no user.
+template <class Caller, class... Values>
+void print(const Caller& caller, const Values&... values) {
+    printLine(nameOf(caller), {Str::of(values)...});
 }
 
 std::string getLog();

@@ -11,6 +11,18 @@ namespace kestrova::Vec {
 using Arr::difference;
 using Arr::shuffle;
 
+template <class T>
+std::vector<T> create() {
+    return {};
+}
+
+template <class T>
+constexpr bool isVector(const T& /*input*/) {
+    return requires {
+        requires std::is_same_v<T, std::vector<typename T::value_type>>;
+    };
+}
+
 /// The elements that are a `Wanted`.
 template <class Wanted, class T>
 std::vector<Ref<Wanted>> extract(const std::vector<Ref<T>>& input) {

@@ -2,12 +2,13 @@
 
 #include "common/Consts.h"
 #include "common/promotion/MarketingMaterial.h"
-#include "common/utils/Str.h"
+#include "common/utils/Time.h"
 #include "controllers/promotion/PromotionManager.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerView.h"
 #include "models/AssetsModel.h"
+#include "platform/data/Number.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -35,12 +36,6 @@ Ref<DisplayObject> partOf(const Ref<Clip>& clip, std::string_view path, std::str
 
 int secondsUntil(double unixTime) {
     return Number::integer(unixTime - static_cast<double>(Clock::current().unixSeconds()));
-}
-
-std::string countdownText(int seconds) {
-    const std::chrono::hh_mm_ss time{std::chrono::seconds{seconds}};
-    const auto twoDigits = [](auto part) { return Str::padFront(Str::of(part.count()), "0", 2); };
-    return ' ' + Str::of(time.hours().count()) + ':' + twoDigits(time.minutes()) + ':' + twoDigits(time.seconds());
 }
 
 } // namespace
@@ -162,7 +157,7 @@ void PopupView::startCountdown() {
         return;
     _promoTimer = every(COUNTDOWN_TICK, [label, end] {
         if (const int remaining = secondsUntil(end); remaining > 0)
-            label->setText(countdownText(remaining));
+            label->setText(Time::countdownText(std::chrono::seconds{remaining}));
     });
 }
 

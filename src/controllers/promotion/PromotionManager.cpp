@@ -9,8 +9,8 @@
 #include "controllers/promotion/FunnelLobbyBannerView.h"
 #include "controllers/promotion/FunnelTableBannerView.h"
 #include "controllers/promotion/LobbyBannerView.h"
-#include "controllers/promotion/TableBannerView.h"
 #include "controllers/promotion/PopupView.h"
+#include "controllers/promotion/TableBannerView.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
@@ -167,7 +167,8 @@ void PromotionManager::openPopup(int materialId) {
     if (materials.empty())
         return;
     const auto found = std::ranges::find(materials, materialId, &MarketingMaterial::id);
-    doDecitionShowPopups({found != materials.end() ? *found : materials.front()}, [this] { closePopupCallBack(); }, false);
+    doDecitionShowPopups(
+        {found != materials.end() ? *found : materials.front()}, [this] { closePopupCallBack(); }, false);
 }
 
 void PromotionManager::openExternalURL(const MarketingMaterial& material, const Callback& callback) {

@@ -28,9 +28,11 @@ public:
     void doDecitionShowPopups(const MaterialList& materials, const Callback& callback, bool isFunnelPopup) override;
     void doDecitionOpenBrag(const Callback& callback) override;
 
-    void executeAction(MarketingMaterial& material, const Callback& callback = {}, const Callback& removeFunc = {}) override;
+    void executeAction(MarketingMaterial& material, const Callback& callback = {},
+                       const Callback& removeFunc = {}) override;
     void openCashier(const Callback& callback) override;
-    void openCashierOffer(MarketingMaterial& material, const Callback& callback = {}, const Callback& removeFunc = {}) override;
+    void openCashierOffer(MarketingMaterial& material, const Callback& callback = {},
+                          const Callback& removeFunc = {}) override;
     void openInviteFriends(const Callback& callback) override;
     void openPopup(int materialId) override;
     void openExternalURL(const MarketingMaterial& material, const Callback& callback) override;

@@ -1,6 +1,7 @@
 #include "views/lobby/BonusCountdown.h"
 
 #include "common/utils/Str.h"
+#include "common/utils/Time.h"
 #include "platform/display/TextField.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@ constexpr std::size_t TIME_OF_DAY_WORD = 3;
 /// How far a field of the time of day is from its last value.
 int leftOf(std::string_view field, int last) {
     return last - std::clamp(Number::integer(field), 0, last);
-}
-
-std::string twoDigits(std::int64_t number) {
-    return Str::padFront(Str::of(number), "0", 2);
 }
 
 } // namespace
@@ -39,8 +36,7 @@ void BonusCountdown::tick() {
         return;
     _lastCountedSecond = second;
     _left = (_left + 24h - 1s) % 24h;
-    _label->setText(' ' + Str::of(_left / 1h) + ':' + twoDigits(_left % 1h / 1min) + ':' +
-                    twoDigits(_left % 1min / 1s));
+    _label->setText(Time::countdownText(_left));
 }
 
 } // namespace kestrova

@@ -120,7 +120,8 @@ void DailyBonusView::collect() {
         if (const Ref<DailyBonusView> open = wheel.lock())
             open->close();
     };
-    make<ChipAnimationView>(Manager::V().frontLayer->globalToLocal(start), _bonus->bonusAmount, onChipsAnimationEnd);
+    make<ChipAnimationView>(Manager::V().frontLayer->globalToLocal(start), _bonus->inBalance ? 0 : _bonus->bonusAmount,
+                            onChipsAnimationEnd);
 }
 
 void DailyBonusView::close() {

@@ -1,6 +1,8 @@
 #include "views/lobby/LobbyView.h"
 
 #include "controllers/LobbyController.h"
+#include "controllers/promotion/FunnelLobbyBannerView.h"
+#include "controllers/promotion/LobbyBannerView.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
 #include "core/ManagerView.h"
@@ -17,8 +19,6 @@
 #include "views/lobby/HeaderView.h"
 #include "views/lobby/RingBuyInView.h"
 #include "views/lobby/RoomStrip.h"
-#include "controllers/promotion/LobbyBannerView.h"
-#include "controllers/promotion/FunnelLobbyBannerView.h"
 
 namespace kestrova {
 namespace {

@@ -1,5 +1,6 @@
 #include "views/lobby/RoomStrip.h"
 
+#include "common/Consts.h"
 #include "controllers/LobbyController.h"
 #include "core/Manager.h"
 #include "core/ManagerView.h"
@@ -8,7 +9,6 @@
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
 #include "views/lobby/RoomView.h"
-#include "common/Consts.h"
 
 #include <algorithm>
 

@@ -34,7 +34,7 @@ void coverScreen(DisplayObject& background) {
 } // namespace
 
 TutorialView::TutorialView()
-    : _frame(AssetsModel::TutorialSlidesCommon_mc.create()), _strip(_frame->clip("slidesPlaceHolder")) {
+    : _frame(AssetsModel::TutorialSlidesCommon_mc.create()), _slidesPlaceHolder(_frame->clip("slidesPlaceHolder")) {
     name = "tutorialView";
 }
 
@@ -59,8 +59,8 @@ void TutorialView::playTutorial(bool newUser) {
     _step.cancel();
     _skipWaits = false;
     _touchStart.reset();
-    _strip->removeChildren();
-    _strip->setX(0);
+    _slidesPlaceHolder->removeChildren();
+    _slidesPlaceHolder->setX(0);
     enterSlide(1, 0);
     _frame->clip("slidesIndicator_mc")->gotoAndStop(1);
     slide(LAST_SLIDE_ID)->clip("tutorialSlide8Text_mc")->gotoAndStop(newUser ? forNewUser : forReturningUser);
@@ -70,7 +70,7 @@ void TutorialView::enterSlide(int id, double x) {
     _currentSlideId = id;
     slide(id)->setX(x);
     slide(id)->gotoAndPlay(1);
-    _strip->addChild(slide(id));
+    _slidesPlaceHolder->addChild(slide(id));
     for (const char* part : {"skip_btn", "skip_lbl"})
         _frame->child(part)->setVisible(id != LAST_SLIDE_ID);
 }
@@ -104,7 +104,7 @@ void TutorialView::stepTo(int id) {
     const int fromId = _currentSlideId;
     const double width = slide(id)->child("background_mc")->width();
     enterSlide(id, slide(fromId)->x() + (id > fromId ? width : -width));
-    _step = tween(*_strip, {.x = -slide(id)->x()}, STEP, [this, fromId] { endStep(fromId); });
+    _step = tween(*_slidesPlaceHolder, {.x = -slide(id)->x()}, STEP, [this, fromId] { endStep(fromId); });
 }
 
 void TutorialView::endStep(int fromId) {

@@ -29,7 +29,7 @@ private:
 
     const Ref<Clip> _frame;
     /// Holds the slide in view and, during a step, its neighbour; it is the strip that moves.
-    const Ref<Clip> _strip;
+    const Ref<Clip> _slidesPlaceHolder;
     std::vector<Ref<Clip>> _slides;
     /// From 1. During a step, the slide that is coming in.
     int _currentSlideId = 1;

@@ -34,9 +34,8 @@ void PreloaderView::onCreated() {
     listeners.add({this, &PreloaderView::layOut}, Manager::stage(), Stage::RESIZE);
 }
 
-void PreloaderView::showFailure(const std::string& fileName) {
-    // In English, like the progress: the texts may be what is missing.
-    _mc->label("progress_mc.failure_lbl")->setText("Cannot load " + fileName + "\nPlease install the game again.");
+void PreloaderView::writeMessage(const std::string& message) {
+    _mc->label("progress_mc.failure_lbl")->setText(message);
 }
 
 void PreloaderView::onAdded() {

@@ -13,8 +13,8 @@ public:
 
     void onCreated() override;
 
-    /// Names a file without which the client cannot start.
-    void showFailure(const std::string& fileName);
+    /// Shows a text under the progress bar.
+    void writeMessage(const std::string& message);
 
 private:
     void onAdded() override;

@@ -65,7 +65,7 @@ void CashierWindow::loadBackground(const std::string& url) {
             replaceBackground(loaded.content);
         setVisible(true);
     };
-    _backgroundLoad = Loader_U::load(url, showWith, {}, [this](const std::string&) { setVisible(true); });
+    _cashierBGLoader = Loader_U::load(url, showWith, {}, [this](const std::string&) { setVisible(true); });
 }
 
 void CashierWindow::replaceBackground(const Ref<DisplayObject>& picture) {

@@ -20,7 +20,7 @@ public:
 private:
     void replaceBackground(const Ref<DisplayObject>& picture);
 
-    Handle _backgroundLoad;
+    Handle _cashierBGLoader;
 };
 
 } // namespace kestrova

@@ -9,23 +9,24 @@ namespace kestrova {
 
 void MessageWindowsManager::addMessageWindow(Ref<Window> window) {
     if (!getMessageWindow(*window))
-        _windows.push_back(std::move(window));
+        _messagesMap.push_back(std::move(window));
 }
 
 void MessageWindowsManager::removeMessageWindow(const Window& window) {
     if (const Ref<Window> found = getMessageWindow(window)) {
         EventLoop::keepAlive(found);
-        std::erase(_windows, found);
+        std::erase(_messagesMap, found);
     }
 }
 
 Ref<Window> MessageWindowsManager::getMessageWindow(const Window& window) const {
-    const auto found = std::ranges::find_if(_windows, [&](const Ref<Window>& open) { return open.get() == &window; });
-    return found == _windows.end() ? nullptr : *found;
+    const auto found =
+        std::ranges::find_if(_messagesMap, [&](const Ref<Window>& open) { return open.get() == &window; });
+    return found == _messagesMap.end() ? nullptr : *found;
 }
 
 void MessageWindowsManager::removeAllMessages() {
-    for (const Ref<Window>& window : std::vector{_windows})
+    for (const Ref<Window>& window : std::vector{_messagesMap})
         window->closeWindow();
 }
 

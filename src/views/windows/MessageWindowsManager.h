@@ -19,10 +19,10 @@ public:
     void removeAllMessages();
 
     /// In the order in which they were opened.
-    const std::vector<Ref<Window>>& windows() const { return _windows; }
+    const std::vector<Ref<Window>>& windows() const { return _messagesMap; }
 
 private:
-    std::vector<Ref<Window>> _windows;
+    std::vector<Ref<Window>> _messagesMap;
 };
 
 } // namespace kestrova
