@@ -322,13 +322,13 @@ void PrintTo(const Game& game, std::ostream* out) {
 }
 
 const Game games[] = {
-    {GAME_ID_GIN, {1, 26, 27}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"ring", "trainer", "2 players"}},
-    {GAME_ID_OKLAHOMA, {1, 14, 81}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"tournament", "3 players"}},
+    {GAME_ID_GIN, {1, 26, 27, 103}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"ring", "trainer", "2 players"}},
+    {GAME_ID_OKLAHOMA, {1, 14, 81, 174}, {CMD_PASS, CMD_KNOCK, CMD_DONE}, {"tournament", "3 players"}},
     {GAME_ID_RUMMY, {1, 5, 14}, {}, {"reshuffle", "4 players"}},
     {GAME_ID_RUMMY51, {1, 3, 14}, {CMD_SWITCH}, {"trainer", "tournament"}},
     {GAME_ID_RUMMY40, {1, 2, 4}, {CMD_SWITCH}, {"undone pickup", "4 players"}},
     {GAME_ID_BURRACO, {1, 2, 45}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
-    {GAME_ID_CANASTA, {1, 2, 52}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
+    {GAME_ID_CANASTA, {1, 2, 52, 389}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
 };
 
 class WholeGames : public testing::TestWithParam<Game> {};

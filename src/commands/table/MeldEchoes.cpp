@@ -15,7 +15,6 @@
 #include "models/MeldAreaModel.h"
 #include "models/MidCardsModel.h"
 #include "models/TableModel.h"
-#include "platform/display/Clip.h"
 #include "views/components/DataPanelView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
@@ -204,7 +203,7 @@ void knock(const MoveEcho& echo) {
 
 void done(const MoveEcho& echo) {
     if (echo.userActs) {
-        table().ownSeatView()->done->setVisible(false);
+        table().ownSeatView()->showDoneBtn();
         // The time ran out, so the server never heard of them.
         if (hasUnsentMoves())
             table().seatControllerMap.at(DIR_BOTTOM)->undoTurn();

@@ -1,5 +1,6 @@
 #include "views/table/SeatBottomView.h"
 
+#include "controllers/MidCardsController.h"
 #include "controllers/SeatController.h"
 #include "controllers/SoundController.h"
 #include "controllers/TableController.h"
@@ -137,7 +138,8 @@ void SeatBottomView::showPassBtn() {
 }
 
 void SeatBottomView::showDoneBtn() {
-    done->setVisible(_table->lastGinTurn && userMayMove());
+    // The user's seat stays the current one after its answer, until another turn starts.
+    done->setVisible(_table->lastGinTurn && userMayMove() && !Manager::C().midCardsController->turnHeld());
 }
 
 void SeatBottomView::showUndoPickup() {

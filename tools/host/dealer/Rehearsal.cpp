@@ -22,6 +22,8 @@ Rehearsal::Rehearsal(const Round& round) : _round(round) {
     _table->lastGinTurn = !round.knockCard.empty();
     for (const LaidMeld& meld : round.melds)
         _area->melds.push_back(meld.model());
+    for (const LaidMeld& meld : round.knockMelds)
+        _area->orignalGinMelds.push_back(meld.model());
 
     const auto midCards = make<MidCardsModel>(_table);
     midCards->setBurracoSideStock(static_cast<int>(round.sideStocks.size()));
@@ -82,6 +84,7 @@ void Rehearsal::stage(const Ref<MeldModel>& meld, GameLogic::Result result) {
 
 bool Rehearsal::add(const std::string& card, int meldId) {
     MeldModel& meld = *_area->getMeldById(meldId);
+    const Melds knockMelds = copyMelds(_area->orignalGinMelds);
     AddRecord record;
     const GameLogic::Result result = _rules->validateAdd(meld, makeCards(card), record);
     const bool asks = result == ERROR_MELD_SHOW_ADD_OPTIONS;
@@ -89,8 +92,11 @@ bool Rehearsal::add(const std::string& card, int meldId) {
         record = {.id = meldId, .card = card, .pos = _rules->meldOptions().front().pos};
         meld.addCard(card, record.pos, false);
     }
-    if (record.card.empty())
+    // A lay-off may fit the knocker's meld and no longer what others have made of it.
+    if (record.card.empty() || (_round.isGin() && result != VALIDATION_SUCSSES)) {
+        _area->orignalGinMelds = knockMelds;
         return false;
+    }
 
     _plan.gestures.push_back({.command = CMD_ADD, .cards = card, .meldId = meldId, .asks = asks});
     _user->hand->removeCard(card);

@@ -143,6 +143,7 @@ void Round::makeMove(Echo& echo) {
         allow(isGin() && phase == Phase::play && isOneCard);
         giveUp(move.cards);
         knockCard = move.cards;
+        knockMelds = melds;
         finisher = turn;
         echo.deadwood = showHand();
         return;

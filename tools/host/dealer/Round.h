@@ -100,6 +100,8 @@ public:
     /// The card that began the pile.
     std::string upCard;
     std::string knockCard;
+    /// The melds as the knocker laid them, which each of the others lays off against.
+    std::vector<LaidMeld> knockMelds;
     /// The seat that knocked or went out; 0 while none has.
     int finisher = 0;
 
