@@ -61,6 +61,8 @@ void openTable(const TableIdentity& table) {
     }
     store(table);
     Manager::C().tableController->connectTable();
+    // On a first run the tutorial would hide a game that is waiting for the user.
+    Manager::V().closeTutorial();
     Manager::V().switchMidLayerView("table");
 }
 
