@@ -26,6 +26,7 @@ class ClientProcess {
 public:
     ClientProcess() {
         host.lobby.returningUser = true;
+        host.lobby.bonusGranted = true;
         Files::writePrivate(path("settings.json"), host.clientSettings());
         Files::writePrivate(path("RummyData.json"), R"({"lastLogin": "GuestLogin", "hadFirstRun_Windows": true})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -51,8 +52,8 @@ public:
         Millis lastBusy = started;
         for (Millis used{}; host.account.loginToken.empty() || clock.now() - lastBusy < quietTime;) {
             wait(2ms);
-            if (_process.state() == QProcess::NotRunning)
-                throw std::runtime_error("the client has ended");
+            if (_process.state() == QProcess::NotRunning || clock.now() - started > 20s)
+                throw std::runtime_error("the client has ended, or does not come to rest");
             if (const Millis before = std::exchange(used, processorTime()); used - before > noticeableWork)
                 lastBusy = clock.now();
         }

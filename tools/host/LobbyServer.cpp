@@ -80,7 +80,7 @@ std::vector<Row> LobbyServer::grantBonuses() {
     constexpr int days = 3;
     constexpr int perDay = 50;
     constexpr int amount = prize + friends * perFriend + days * perDay;
-    if (!returningUser || std::exchange(_bonusGranted, true))
+    if (!returningUser || std::exchange(bonusGranted, true))
         return {};
     _account.balance += amount;
     return {Row{0, Consts::DAILY_BONUS_ID, amount, friends, perFriend, days, perDay}};

@@ -15,6 +15,7 @@ public:
     Channel channel;
     /// Whether the next login is of a known user, who gets the day's bonus once. Every login makes the user known.
     bool returningUser = false;
+    bool bonusGranted = false;
     /// The game of a table that is offered when the lobby opens, and whenever the user asks to go back to one.
     std::optional<int> offeredGameId;
 
@@ -32,7 +33,6 @@ private:
 
     Account& _account;
     TableServer& _tables;
-    bool _bonusGranted = false;
     Handle _timeUpdates;
 };
 

@@ -40,17 +40,41 @@ std::span<const QRgb> rowOf(const QImage& image, int y) {
 constexpr auto isOpaque = [](QRgb color) { return qAlpha(color) == 255; };
 constexpr auto isInked = [](QRgb color) { return color != 0; };
 
+QRect inkedPartOfRow(const QImage& image, int y) {
+    const std::span<const QRgb> row = rowOf(image, y);
+    const auto first = std::ranges::find_if(row, isInked);
+    const auto last = std::find_if(row.rbegin(), std::make_reverse_iterator(first), isInked).base();
+    return first == last ? QRect{} : QRect{static_cast<int>(first - row.begin()), y, static_cast<int>(last - first), 1};
+}
+
 /// The image without its empty margins, but at least a pixel.
 QRect inkedPartOf(const QImage& image) {
     QRect inked;
-    for (int y = 0; y < image.height(); ++y) {
-        const std::span<const QRgb> row = rowOf(image, y);
-        const auto first = std::ranges::find_if(row, isInked);
-        const auto last = std::find_if(row.rbegin(), std::make_reverse_iterator(first), isInked).base();
-        if (first != last)
-            inked |= QRect{static_cast<int>(first - row.begin()), y, static_cast<int>(last - first), 1};
-    }
+    for (int y = 0; y < image.height(); ++y)
+        inked |= inkedPartOfRow(image, y);
     return inked.isEmpty() ? QRect{0, 0, 1, 1} : inked;
+}
+
+/// A large opaque rectangle around the middle of the image, if it is opaque there.
+QRect solidPartOf(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    const QPoint middle = image.rect().center();
+    const std::span<const QRgb> row = rowOf(image, middle.y());
+    const auto right = std::find_if_not(row.begin() + middle.x(), row.end(), isOpaque);
+    const auto left = std::find_if_not(std::make_reverse_iterator(right), row.rend(), isOpaque).base();
+    if (left == right)
+        return {};
+    const auto x = static_cast<int>(left - row.begin());
+    QRect solid{x, middle.y(), static_cast<int>(right - left), 1};
+    const auto continues = [&](int y) {
+        return y >= 0 && y < image.height() && std::ranges::all_of(rowOf(image, y).subspan(x, solid.width()), isOpaque);
+    };
+    while (continues(solid.top() - 1))
+        solid.setTop(solid.top() - 1);
+    while (continues(solid.bottom() + 1))
+        solid.setBottom(solid.bottom() + 1);
+    return solid;
 }
 
 /// Averages each row over a window and writes it as a column, so that two calls blur both ways.
@@ -101,11 +125,14 @@ DrawItem::DrawItem(Ref<const Raster> pixels, const Matrix& toSurface, double opa
     : raster(std::move(pixels)), matrix(toSurface), alpha(opacity),
       aligned(matrix.a == 1 && matrix.d == 1 && matrix.b == 0 && matrix.c == 0) {
     const QRect own{raster->origin, raster->image.size()};
-    if (aligned)
+    if (aligned) {
         rect = own.translated(pixel(matrix.tx), pixel(matrix.ty));
-    else
-        rect = pixelsAround(matrix.map(Rect{1.0 * own.x(), 1.0 * own.y(), 1.0 * own.width(), 1.0 * own.height()}))
-                   .adjusted(-1, -1, 1, 1);
+        return;
+    }
+    const Rect box = matrix.map(Rect{1.0 * own.x(), 1.0 * own.y(), 1.0 * own.width(), 1.0 * own.height()});
+    const Point reach{raster->radius * std::hypot(matrix.a, matrix.c), raster->radius * std::hypot(matrix.b, matrix.d)};
+    const Rect circle{matrix.tx - reach.x, matrix.ty - reach.y, 2 * reach.x, 2 * reach.y};
+    rect = (pixelsAround(box) & pixelsAround(circle)).adjusted(-1, -1, 1, 1);
 }
 
 void DrawItem::paint(QPainter& painter, QPoint shift) const {
@@ -174,25 +201,15 @@ Raster Rasterizer::render(const Artwork& artwork, Point scale) {
     return {inked == image.rect() ? std::move(image) : image.copy(inked), area.topLeft() + inked.topLeft()};
 }
 
-QRect Rasterizer::solidPartOf(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return image.rect();
-    const QPoint middle = image.rect().center();
-    const std::span<const QRgb> row = rowOf(image, middle.y());
-    const auto right = std::find_if_not(row.begin() + middle.x(), row.end(), isOpaque);
-    const auto left = std::find_if_not(std::make_reverse_iterator(right), row.rend(), isOpaque).base();
-    if (left == right)
-        return {};
-    const auto x = static_cast<int>(left - row.begin());
-    QRect solid{x, middle.y(), static_cast<int>(right - left), 1};
-    const auto continues = [&](int y) {
-        return y >= 0 && y < image.height() && std::ranges::all_of(rowOf(image, y).subspan(x, solid.width()), isOpaque);
-    };
-    while (continues(solid.top() - 1))
-        solid.setTop(solid.top() - 1);
-    while (continues(solid.bottom() + 1))
-        solid.setBottom(solid.bottom() + 1);
-    return solid;
+void Rasterizer::measure(Raster& raster) {
+    raster.solid = solidPartOf(raster.image);
+    for (int y = 0; y < raster.image.height(); ++y) {
+        if (const QRect inked = inkedPartOfRow(raster.image, y); !inked.isEmpty()) {
+            const QRect row = inked.translated(raster.origin);
+            const double across = std::max(std::abs(row.left()), std::abs(row.right())) + 1;
+            raster.radius = std::max(raster.radius, std::hypot(across, std::abs(row.y()) + 1));
+        }
+    }
 }
 
 QRect Rasterizer::boundsOf(std::span<const DrawItem> items) {

@@ -21,6 +21,8 @@ struct Raster {
     mutable std::uint64_t lastUsed = 0;
     /// A part of the image through which nothing shows.
     QRect solid;
+    /// How far from the origin its farthest pixel lies; a wheel that turns stays within this.
+    double radius = 0;
 };
 
 /// One raster at its place in a frame.
@@ -55,8 +57,8 @@ constexpr double MAX_PIXELS = 16e6;
 /// The room that an artwork takes, with its shadow.
 Rect reach(const Artwork& artwork);
 Raster render(const Artwork& artwork, Point scale);
-/// A large opaque rectangle around the middle of the image, if it is opaque there.
-QRect solidPartOf(const QImage& image);
+/// Fills in `solid` and `radius`.
+void measure(Raster& raster);
 QRect boundsOf(std::span<const DrawItem> items);
 /// The items within `area`, painted into one image.
 QImage flatten(std::span<const DrawItem> items, const QRect& area);

@@ -14,7 +14,7 @@ Ref<const Raster> RasterCache::find(std::uint64_t key) const {
 
 Ref<const Raster> RasterCache::insert(std::uint64_t key, Raster raster) {
     raster.key = key;
-    raster.solid = Rasterizer::solidPartOf(raster.image);
+    Rasterizer::measure(raster);
     touch(raster);
     ++_madeCount;
     _grown = true;
