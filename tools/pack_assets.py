@@ -91,15 +91,28 @@ class Packer:
         self.art_folders = [self.skin / "art"]
         self.art = {}
 
-    def pack(self, names, **header):
+    def pack(self, names, sounds=None, **header):
+        """The package's bytes. One with sounds is a skin, whose bulk follows its JSON."""
         templates = {}
         for name in names:
             try:
                 templates[name] = self.node({"use": name}, self.scope)
             except PackError as error:
                 raise PackError(f"{name}: {error}") from None
-        return json.dumps({"format": FORMAT, **header, "art": self.art, "templates": templates},
-                          separators=(",", ":"), ensure_ascii=False).encode()
+        attachments = bytearray()
+
+        def entry(content):
+            if sounds is None:
+                return content if isinstance(content, str) else base64.b64encode(content).decode()
+            offset = len(attachments)
+            attachments.extend(content.encode() if isinstance(content, str) else content)
+            return [offset, len(attachments) - offset]
+
+        document = {"format": FORMAT, **header, "templates": templates,
+                    "art": {name: {kind: entry(content)} for name, (kind, content) in self.art.items()},
+                    "sounds": {name: entry(content) for name, content in (sounds or {}).items()}}
+        text = json.dumps(document, separators=(",", ":"), ensure_ascii=False).encode()
+        return text + b"\0" + attachments if attachments else text
 
     def node(self, source, scope):
         own = {key: fill(value, scope) for key, value in source.items() if key not in ("children", "note")}
@@ -142,11 +155,11 @@ class Packer:
         if "svg" in node:
             root = self.drawing(node.pop("svg"), arguments)
             box = [float(number) for number in root.attrib["viewBox"].split()]
-            entry = {"svg": re.sub(r">\s+<", "><", ElementTree.tostring(root, encoding="unicode"))}
+            entry = "svg", re.sub(r">\s+<", "><", ElementTree.tostring(root, encoding="unicode"))
             node.setdefault("w", round(box[2] * node["h"] / box[3], 2) if "h" in node else box[2])
             node.setdefault("h", round(box[3] * node["w"] / box[2], 2))
         else:
-            entry = {"picture": base64.b64encode(self.art_file(node.pop("picture")).read_bytes()).decode()}
+            entry = "picture", self.art_file(node.pop("picture")).read_bytes()
         name = hashlib.sha1(repr(entry).encode()).hexdigest()[:12]
         self.art[name] = entry
         return {"type": "art", "art": name, **node}
@@ -206,8 +219,7 @@ def write(path, content):
 
 def pack_skin(assets, platform):
     packer = Packer(assets, platform)
-    sounds = {path.stem: base64.b64encode(path.read_bytes()).decode()
-              for path in sorted((packer.skin / "sounds").glob("*.wav"))}
+    sounds = {path.stem: path.read_bytes() for path in sorted((packer.skin / "sounds").glob("*.wav"))}
     return packer.pack([name for name in packer.sources if name[0].isupper()], sounds=sounds)
 
 

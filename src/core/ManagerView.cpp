@@ -32,11 +32,20 @@ void ManagerView::onCreated() {
 }
 
 void ManagerView::addPreloader() {
+    // It hides them completely, so nothing is drawn for them meanwhile.
+    showLayers(false);
     addChild(preloaderView);
 }
 
 void ManagerView::removePreloader() {
     preloaderView->removeFromParent();
+    showLayers(true);
+}
+
+void ManagerView::showLayers(bool shown) {
+    for (const Ref<DisplayObject>& layer : children())
+        if (layer != preloaderView)
+            layer->setVisible(shown);
 }
 
 void ManagerView::initComponents() {

@@ -65,6 +65,7 @@ public:
 
 private:
     Ref<DisplayObject> screenNamed(std::string_view viewName) const;
+    void showLayers(bool shown);
     void showScreen(const Ref<DisplayObject>& screen);
 
     ManagerModel& _models;

@@ -32,6 +32,8 @@ public:
     Shadow shadow;
     /// The strength of fine noise laid over it, from 0 to 1.
     double grain = 0;
+    /// Vector art: slow to paint, and fit to be painted on any thread, whole or in parts.
+    bool drawing = false;
 };
 
 } // namespace kestrova

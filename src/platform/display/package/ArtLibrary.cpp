@@ -23,8 +23,9 @@ QRectF toQt(const Rect& rect) {
 
 class Drawing final : public Artwork {
 public:
-    Drawing(Ref<const std::string> svg, const Rect& box, double bleed) : _svg(std::move(svg)), _box(box) {
-        identity = Hash::of(*_svg, box);
+    Drawing(Ref<const std::string> svg, std::uint64_t svgKey, const Rect& box, double bleed) : _svg(std::move(svg)), _box(box) {
+        identity = Hash::of(svgKey, box);
+        drawing = true;
         extent = {box.x - bleed, box.y - bleed, box.width + 2 * bleed, box.height + 2 * bleed};
     }
 
@@ -86,17 +87,18 @@ bool isPlainSvg(const std::string& svg) {
 
 } // namespace
 
-ArtLibrary::ArtLibrary(const Json& entries, bool trusted) {
+ArtLibrary::ArtLibrary(const Json& entries, const Attachments& attachments, bool trusted) {
     double pixels = 0;
     for (const auto& [name, source] : entries.members()) {
         Entry& entry = _entries[name];
-        if (source["svg"].isText()) {
-            entry.svg = make<std::string>(source["svg"].text());
+        if (!source["svg"].isNull()) {
+            entry.svg = make<std::string>(attachments.text(source["svg"]));
+            entry.svgKey = Hash::of(*entry.svg);
             if (!trusted && !isPlainSvg(*entry.svg))
                 throw ClipError{"the drawing \"" + name + "\" is broken or not plain"};
             continue;
         }
-        entry.picture = Picture::decode(ClipPackage::fromBase64(source["picture"].text()));
+        entry.picture = Picture::decode(attachments.file(source["picture"]));
         if (!entry.picture)
             throw ClipError{"the picture \"" + name + "\" is broken"};
         pixels += entry.picture->extent.width * entry.picture->extent.height;
@@ -110,7 +112,7 @@ Ref<Artwork> ArtLibrary::artwork(const std::string& name, const Rect& box, doubl
     if (found == _entries.end())
         throw ClipError{"there is no art \"" + name + '"'};
     if (found->second.svg)
-        return make<Drawing>(found->second.svg, box, bleed);
+        return make<Drawing>(found->second.svg, found->second.svgKey, box, bleed);
     return make<StretchedPicture>(found->second.picture, box);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Ref.h"
-#include "platform/data/Json.h"
 #include "platform/display/Artwork.h"
+#include "platform/display/package/Attachments.h"
 
 #include <map>
 
@@ -12,7 +12,7 @@ namespace kestrova {
 class ArtLibrary {
 public:
     /// Throws `ClipError`. Art that is not `trusted` is held to plain shapes and to a total size.
-    ArtLibrary(const Json& entries, bool trusted);
+    ArtLibrary(const Json& entries, const Attachments& attachments, bool trusted);
 
     /// The entry `name` stretched over `box`, free to draw `bleed` beyond it. Throws `ClipError` for an unknown name.
     Ref<Artwork> artwork(const std::string& name, const Rect& box, double bleed) const;
@@ -22,6 +22,7 @@ public:
 private:
     struct Entry {
         Ref<const std::string> svg;
+        std::uint64_t svgKey = 0;
         Ref<const Artwork> picture;
     };
 

@@ -3,8 +3,6 @@
 #include "platform/display/package/PaintBudget.h"
 #include "platform/display/package/TemplateReader.h"
 
-#include <QByteArray>
-
 #include <climits>
 
 namespace kestrova {
@@ -20,11 +18,14 @@ ClipPackage::ClipPackage(std::string_view bytes, Origin origin) {
     const bool trusted = origin == Origin::application;
     if (!trusted && bytes.size() > MAX_NETWORK_BYTES)
         throw ClipError{"the package is too large"};
-    const Json document = Json::parse(bytes).value_or(Json{});
+    // Only our own files have attachments: entries that all name the same bytes would multiply them.
+    const std::size_t end = trusted ? bytes.find('\0') : std::string_view::npos;
+    const Json document = Json::parse(bytes.substr(0, end)).value_or(Json{});
+    const Attachments attachments{end == std::string_view::npos ? "" : bytes.substr(end + 1)};
     if (document["format"].text() != FORMAT)
         throw ClipError{"the file is no clip package"};
 
-    const ArtLibrary art{document["art"], trusted};
+    const ArtLibrary art{document["art"], attachments, trusted};
     TemplateReader reader{art, trusted ? INT_MAX : MAX_NETWORK_NODES};
     PaintBudget budget;
     for (const auto& [name, source] : document["templates"].members()) {
@@ -38,7 +39,7 @@ ClipPackage::ClipPackage(std::string_view bytes, Origin origin) {
         }
     }
     for (const auto& [name, source] : document["sounds"].members())
-        _sounds[name] = fromBase64(source.text());
+        _sounds[name] = attachments.file(source);
     _root = document["root"].text();
     _scriptVersion = document["scriptVersion"].integer();
 }
@@ -55,10 +56,6 @@ Ref<Clip> ClipPackage::instantiate(std::string_view name) const {
 const std::string* ClipPackage::sound(std::string_view name) const {
     const auto found = _sounds.find(name);
     return found == _sounds.end() ? nullptr : &found->second;
-}
-
-std::string ClipPackage::fromBase64(const std::string& text) {
-    return QByteArray::fromBase64(QByteArray::fromStdString(text)).toStdString();
 }
 
 } // namespace kestrova

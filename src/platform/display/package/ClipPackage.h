@@ -33,8 +33,6 @@ public:
     const std::string& root() const { return _root; }
     int scriptVersion() const { return _scriptVersion; }
 
-    static std::string fromBase64(const std::string& text);
-
 private:
     std::map<std::string, Ref<const TemplateNode>, std::less<>> _templates;
     std::map<std::string, std::string, std::less<>> _sounds;

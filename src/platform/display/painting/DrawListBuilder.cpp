@@ -2,6 +2,7 @@
 
 #include "platform/display/Container.h"
 #include "platform/display/painting/Hash.h"
+#include "platform/display/painting/inParallel.h"
 
 #include <QPainter>
 
@@ -54,8 +55,39 @@ std::uint64_t keyOf(std::span<const DrawItem> items, const QRect& area) {
 } // namespace
 
 DrawList DrawListBuilder::build(const DisplayObject& root, const Matrix& view) {
+    Orders orders;
+    _orders = &orders;
     add(root, {.matrix = view});
+    _orders = nullptr;
+    if (!orders.empty()) {
+        fulfil(orders);
+        _items.clear();
+        add(root, {.matrix = view});
+    }
     return std::exchange(_items, {});
+}
+
+void DrawListBuilder::fulfil(const Orders& orders) {
+    std::vector<std::pair<std::uint64_t, Order>> small;
+    for (const auto& [key, order] : orders) {
+        if (Rasterizer::isLarge(*order.artwork, order.scale))
+            _cache.insert(key, Rasterizer::render(*order.artwork, order.scale));
+        else
+            small.emplace_back(key, order);
+    }
+    std::vector<Raster> made(small.size());
+    inParallel(static_cast<int>(small.size()), [&](int index) {
+        const Order& order = small[index].second;
+        made[index] = Rasterizer::render(*order.artwork, order.scale);
+    });
+    for (std::size_t index = 0; index < small.size(); ++index)
+        _cache.insert(small[index].first, std::move(made[index]));
+}
+
+DrawListBuilder DrawListBuilder::nested(const QRect& surface) const {
+    DrawListBuilder builder{_cache, surface, false};
+    builder._orders = _orders;
+    return builder;
 }
 
 DrawListBuilder::Context DrawListBuilder::within(const DisplayObject& object, const Context& outer) {
@@ -111,6 +143,8 @@ bool DrawListBuilder::addAsPicture(const DisplayObject& object, const Context& c
     Ref<const Raster> raster = remembered(object, context, scale);
     if (!raster) {
         raster = artwork ? renderArtwork(*artwork, scale) : renderChildren(object, scale);
+        if (incomplete())
+            return true;
         if (!raster)
             return false;
         raster = recolored(raster, context.colors);
@@ -155,6 +189,10 @@ Ref<const Raster> DrawListBuilder::renderArtwork(const Artwork& artwork, Point s
     const Shadow& shadow = artwork.shadow;
     const std::uint64_t key = Hash::of(artwork.identity, artwork.extent, artwork.grain, scale, shadow.offset,
                                        shadow.blur, shadow.alpha, shadow.strength, shadow.color);
+    if (_orders && artwork.drawing && !_cache.find(key)) {
+        _orders->insert({key, {&artwork, scale}});
+        return nullptr;
+    }
     return _cache.get(key, [&] { return Rasterizer::render(artwork, scale); });
 }
 
@@ -163,10 +201,10 @@ Ref<const Raster> DrawListBuilder::renderChildren(const DisplayObject& object, P
     if (bounds.empty() || fitting(bounds.width * scale.x, bounds.height * scale.y) < 1)
         return nullptr;
     constexpr int side = static_cast<int>(Rasterizer::MAX_SIDE);
-    DrawListBuilder inner{_cache, {-side, -side, 2 * side, 2 * side}, false};
+    DrawListBuilder inner = nested({-side, -side, 2 * side, 2 * side});
     inner.addChildren(object, {.matrix = {.a = scale.x, .d = scale.y}});
     const QRect area = Rasterizer::boundsOf(inner._items);
-    if (area.isEmpty() || fitting(area.width(), area.height()) < 1)
+    if (incomplete() || area.isEmpty() || fitting(area.width(), area.height()) < 1)
         return nullptr;
     return _cache.get(Hash::of(keyOf(inner._items, area), area.x(), area.y()), [&] {
         return Raster{Rasterizer::flatten(inner._items, area), area.topLeft()};
@@ -185,14 +223,14 @@ Ref<const Raster> DrawListBuilder::recolored(const Ref<const Raster>& raster, co
 
 void DrawListBuilder::applyMask(std::size_t first, const DisplayObject& object, const DisplayObject& mask,
                                 const Matrix& matrix) {
-    DrawListBuilder stencil{_cache, _surface, false};
+    DrawListBuilder stencil = nested(_surface);
     stencil.addContent(mask, {.matrix = mask.stageMatrix().then(object.stageMatrix().inverted()).then(matrix)});
     const auto start = _items.begin() + static_cast<std::ptrdiff_t>(first);
     const DrawList content{start, _items.end()};
     _items.erase(start, _items.end());
 
     const QRect area = Rasterizer::boundsOf(content) & Rasterizer::boundsOf(stencil._items) & _surface;
-    if (area.isEmpty() || fitting(area.width(), area.height()) < 1)
+    if (incomplete() || area.isEmpty() || fitting(area.width(), area.height()) < 1)
         return;
     const auto cutOut = [&] {
         QImage image = Rasterizer::flatten(content, area);
@@ -215,7 +253,7 @@ void DrawListBuilder::addGlow(std::size_t first, const Glow& glow, const Matrix&
     const auto content = std::span{_items}.subspan(first);
     const int margin = qRound(radius) + shrink;
     const QRect area = (Rasterizer::boundsOf(content) & _surface).adjusted(-margin, -margin, margin, margin);
-    if (content.empty() || fitting(area.width(), area.height()) < 1)
+    if (incomplete() || content.empty() || fitting(area.width(), area.height()) < 1)
         return;
     const auto blurred = [&] {
         const QImage shape = Rasterizer::flatten(content, area).scaled(area.size() / shrink);

@@ -4,6 +4,8 @@
 #include "platform/display/painting/ColorMatrix.h"
 #include "platform/display/painting/RasterCache.h"
 
+#include <map>
+
 namespace kestrova {
 
 /// Turns a display tree into the rasters that show it, bottom to top.
@@ -25,6 +27,19 @@ private:
         ColorMatrix colors;
     };
 
+    /// A drawing that has no pixels yet at the scale at which it is needed.
+    struct Order {
+        const Artwork* artwork = nullptr;
+        Point scale;
+    };
+    using Orders = std::map<std::uint64_t, Order>;
+
+    void fulfil(const Orders& orders);
+    /// Whether this pass lacks a drawing, so that its list will be thrown away.
+    bool incomplete() const { return _orders && !_orders->empty(); }
+    /// A builder for a part of this pass.
+    DrawListBuilder nested(const QRect& surface) const;
+
     static Context within(const DisplayObject& object, const Context& outer);
     void add(const DisplayObject& object, const Context& outer);
     void addContent(const DisplayObject& object, const Context& context);
@@ -45,6 +60,8 @@ private:
     bool _hurried;
     bool _unsettled = false;
     DrawList _items;
+    /// Set during a first pass, which notes missing drawings instead of making them one by one.
+    Orders* _orders = nullptr;
 };
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #include "platform/display/painting/Raster.h"
 
 #include "platform/display/painting/Hash.h"
+#include "platform/display/painting/inParallel.h"
 
 #include <QPainter>
 
@@ -94,6 +95,24 @@ void blurAndTranspose(const std::vector<std::uint8_t>& from, std::vector<std::ui
     }
 }
 
+void paintOn(QImage& image, const Artwork& artwork, const QTransform& placing) {
+    QPainter painter{&image};
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(placing);
+    artwork.paint(painter);
+}
+
+void paintInBands(QImage& image, const Artwork& artwork, const QTransform& placing) {
+    constexpr int bands = 8;
+    uchar* const pixels = image.bits();
+    inParallel(bands, [&](int index) {
+        const int top = image.height() * index / bands;
+        const int bottom = image.height() * (index + 1) / bands;
+        QImage band{pixels + top * image.bytesPerLine(), image.width(), bottom - top, FORMAT};
+        paintOn(band, artwork, placing * QTransform::fromTranslate(0, -top));
+    });
+}
+
 void addGrain(QImage& image, double strength) {
     const int range = pixel(std::clamp(strength, 0.0, 1.0) * 255);
     std::uint32_t noise = 1;
@@ -174,22 +193,23 @@ Rect Rasterizer::reach(const Artwork& artwork) {
     return {extent.x - margin.x, extent.y - margin.y, extent.width + 2 * margin.x, extent.height + 2 * margin.y};
 }
 
+bool Rasterizer::isLarge(const Artwork& artwork, Point scale) {
+    constexpr double largeSide = 400;
+    return artwork.drawing && artwork.extent.width * scale.x > largeSide && artwork.extent.height * scale.y > largeSide;
+}
+
 Raster Rasterizer::render(const Artwork& artwork, Point scale) {
     const Rect exact = Matrix{.a = scale.x, .d = scale.y}.map(reach(artwork));
     const QRect area = pixelsAround(exact);
     QImage image = blank(area.size().expandedTo({1, 1}));
-    {
-        QPainter painter{&image};
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        // Large art is stretched to whole pixels: a backdrop then has no soft edge and can be copied, not blended.
-        if (constexpr int large = 400; area.width() > large && area.height() > large) {
-            painter.scale(area.width() / exact.width, area.height() / exact.height);
-            painter.translate(-exact.x, -exact.y);
-        } else {
-            painter.translate(-area.topLeft());
-        }
-        painter.scale(scale.x, scale.y);
-        artwork.paint(painter);
+    QTransform placing = QTransform::fromScale(scale.x, scale.y);
+    if (isLarge(artwork, scale)) {
+        // Stretched to whole pixels, a backdrop has no soft edge and can be copied instead of blended.
+        placing *= QTransform::fromTranslate(-exact.x, -exact.y) *
+                   QTransform::fromScale(area.width() / exact.width, area.height() / exact.height);
+        paintInBands(image, artwork, placing);
+    } else {
+        paintOn(image, artwork, placing * QTransform::fromTranslate(-area.x(), -area.y()));
     }
     if (artwork.grain > 0)
         addGrain(image, artwork.grain);

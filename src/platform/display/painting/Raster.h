@@ -56,6 +56,8 @@ constexpr double MAX_PIXELS = 16e6;
 
 /// The room that an artwork takes, with its shadow.
 Rect reach(const Artwork& artwork);
+/// Whether the artwork is so large at that scale that `render` shares it out between the cores.
+bool isLarge(const Artwork& artwork, Point scale);
 Raster render(const Artwork& artwork, Point scale);
 /// Fills in `solid` and `radius`.
 void measure(Raster& raster);

@@ -16,6 +16,10 @@ public:
         return raster ? raster : insert(key, render());
     }
 
+    /// Null when it is not held.
+    Ref<const Raster> find(std::uint64_t key) const;
+    Ref<const Raster> insert(std::uint64_t key, Raster raster);
+
     void touch(const Raster& raster) const { raster.lastUsed = _frame; }
     /// Ends a frame: rasters that it did not show may take `spareBytes` together.
     void endFrame(std::size_t spareBytes);
@@ -24,9 +28,6 @@ public:
     std::size_t madeCount() const { return _madeCount; }
 
 private:
-    Ref<const Raster> find(std::uint64_t key) const;
-    Ref<const Raster> insert(std::uint64_t key, Raster raster);
-
     std::unordered_map<std::uint64_t, Ref<const Raster>> _rasters;
     std::uint64_t _frame = 1;
     std::size_t _madeCount = 0;
