@@ -74,11 +74,12 @@ TEST_F(Banners, ActingOnTheFunnelHidesBothOfItsBannersForGood) {
     EXPECT_THAT(device.opened, ElementsAre("http://lobby", "http://table", "http://popup"));
 }
 
-TEST_F(Banners, TheTablesFunnelBannerFollowsTheStage) {
+TEST_F(Banners, TheFunnelsBannersHangUnderTheHeaderOnAnyStage) {
     promote(funnel);
-    EXPECT_EQ(tableView().funnelTableBanner->position(), (Point{112, 112}));
+    EXPECT_GE(lobbyView().funnelLobbyBanner->y(), get("topBar_mc")->stageBounds().bottom());
+    EXPECT_EQ(tableView().funnelTableBanner->position(), (Point{312, 66}));
     stage().resize(1280, 720);
-    EXPECT_EQ(tableView().funnelTableBanner->x(), 240);
+    EXPECT_EQ(tableView().funnelTableBanner->x(), 452.5);
 }
 
 TEST_F(Banners, AThreeOfferOnTheTableCanBeAnsweredAndComesBackToItsFirstFrame) {

@@ -125,10 +125,12 @@ TEST_F(MeldsAndPiles, ColumnsStandOnTheirOwnersSideAndOpenUnderARestingFinger) {
     std::vector<SnapshotMeld> laid = meldsOf({1, 3, 3, 1}, "4H 5H 6H");
     laid.push_back({3, 5, "4S 5S 6S 7S 8S 9S"});
     enter({.gameId = GAME_ID_BURRACO, .hand = "7H 2C", .taken = "7H", .melds = laid});
-    for (const auto& [id, x] : {std::pair{1, 0}, {4, 97}, {2, 530}, {3, 433}, {5, 336}})
-        EXPECT_EQ(meldView(id).x(), x);
+    const double far = meldView(2).x();
+    EXPECT_GT(meldView(2).stageBounds().x, 0.75 * width);
+    for (const auto& [id, x] : {std::pair{1, 0.0}, {4, 97.0}, {3, far - 97}, {5, far - 194}})
+        EXPECT_NEAR(meldView(id).x(), x, 0.01);
     EXPECT_EQ(meldView(1).getChildAt(2)->y(), 80);
-    EXPECT_EQ(meldView(5).getChildAt(5)->y(), 110);
+    EXPECT_EQ(meldView(5).getChildAt(5)->y(), 192);
 
     add("7H", 2);
     EXPECT_EQ(hand(), "7H 2C");

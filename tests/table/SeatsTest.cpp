@@ -63,9 +63,6 @@ TEST_F(Seats, APlateFollowsItsPlayer) {
 
 TEST_F(Seats, AnOpponentHoldsOneBackPerCard) {
     enter({.seats = {1, 2, 3}, .othersCards = 7});
-    const auto& anchors = tableModel().handsPositions;
-    EXPECT_EQ(backs(DIR_TOP).position(), anchors.at(DIR_TOP) - (Point{140, 0}));
-    EXPECT_EQ(backs(DIR_LEFT).position(), anchors.at(DIR_LEFT) - (Point{0, 140}));
     EXPECT_EQ(backs(DIR_TOP).getChildAt(6)->x(), 240);
 
     for (const auto& [count, shown] : {std::pair{3, 3}, {-1, 0}, {2'000'000'000, 108}, {12, 12}}) {
@@ -76,6 +73,20 @@ TEST_F(Seats, AnOpponentHoldsOneBackPerCard) {
     EXPECT_EQ(backs(DIR_TOP).numChildren(), 0);
     tableModel().setUserCradsTypeSelection(TWO_COLORS_DECK);
     EXPECT_EQ(backs(DIR_TOP).numChildren(), 12);
+}
+
+TEST_F(Seats, TheBacksLieOnTheScreenAndUnderNothing) {
+    for (const int cards : {1, 14, 40}) {
+        enterNext({.seats = {1, 2, 3, 4}, .othersCards = cards});
+        for (const auto& [dir, seat] :
+             {std::pair{DIR_LEFT, "seat_left"}, {DIR_TOP, "seat_top"}, {DIR_RIGHT, "seat_right"}}) {
+            SCOPED_TRACE(testing::Message{} << cards << " at " << dir);
+            const Rect row = backs(dir).stageBounds();
+            EXPECT_TRUE(row.x >= 0 && row.right() <= width);
+            for (const std::string& other : {seat + std::string{".profile_mc"}, {"topBar_mc"}, {"gameName_lbl"}})
+                EXPECT_FALSE(row.intersects(get(other)->stageBounds())) << other;
+        }
+    }
 }
 
 TEST_F(Seats, OnlyTheSeatThatHasTheTurnIsLit) {

@@ -29,8 +29,10 @@ void visitLoading(Tour& tour) {
 
 void visitTutorial(Tour& tour) {
     constexpr int slides = 8;
+    // The moment at which each lesson's finger is at work.
+    constexpr Millis moments[slides] = {900ms, 1100ms, 2000ms, 2700ms, 2200ms, 2200ms, 4800ms, 2000ms};
     for (int slide = 1; slide <= slides; ++slide) {
-        tour.advance(2s);
+        tour.advance(moments[slide - 1]);
         tour.picture("tutorial-" + Str::of(slide), "TutorialSlide" + Str::of(slide) + "_mc");
         if (slide < slides)
             swipeLeft(tour);
@@ -63,6 +65,13 @@ void visitSupport(Tour& tour) {
     tour.advance(1s);
 }
 
+void endGame(Tour& tour) {
+    const ActivePlayerModel& user = *Manager::M().activePlayerModel;
+    const std::vector<Row> payouts{Row{user.name, "", "", 0, 0, user.extUserId}};
+    tour.host.tables.channel.send(Message{"BI", "", {0, payouts, "", user.rank(), user.level, user.xp, user.levelXp}});
+    tour.advance(1s);
+}
+
 template <class T>
 void showMessage(Tour& tour, const std::string& name, int type, const std::string& key, const TextParams& params = {}) {
     const Ref<T> window = Window::open<T>(type, key, params);
@@ -89,7 +98,7 @@ void visitDailyBonus(Tour& tour) {
     account.rank = 3;
     account.level = 12;
     account.xp = 70;
-    account.freerollMeter = 40;
+    account.freerollMeter = 1200;
     tour.logIn();
     tour.waitFor("spin_btn");
     tour.advance(1s);
@@ -115,11 +124,11 @@ void visitLobby(Tour& tour) {
     tour.picture("three-offer", "offer_action_mc");
     tour.tap("offer_close_mc");
 
-    for (const char* const name : {"lobby-swiped", "lobby-swiped-again"}) {
-        swipeLeft(tour);
-        tour.advance(2s);
-        tour.picture(name, "roomsLayer");
-    }
+    swipeLeft(tour);
+    tour.advance(2s);
+    tour.picture("lobby-swiped", "roomsLayer");
+    tour.drag(tour.at(0.1, 0.25), tour.at(0.9, 0.25));
+    tour.advance(2s);
     tour.tap("gameType_btn");
     tour.advance(1s);
     tour.picture("lobby-games", "game_0");
@@ -154,17 +163,31 @@ void visitMessageWindows(Tour& tour) {
                                      "insufficientFunds_txt");
 }
 
-/// The host has these for a player who ends a game with few chips.
+/// A veteran's next visit. The host has offers for a third game, and for one that leaves few chips.
 void visitLateOffers(Tour& tour) {
+    host::Account& account = tour.host.account;
+    account.rank = 7;
+    account.level = 48;
+    account.freerollMeter = 3000;
     TablePlayer player{tour};
-    tour.host.account.balance = VALID_RINGS_STAKES.front() + 100;
+    tour.logIn();
+    tour.advance(1s);
+    player.closeWindows();
+    swipeLeft(tour);
+    tour.advance(2s);
+    tour.picture("lobby-veteran", "freerollPlay_btn");
+
+    player.sitDown(GAME_ID_RUMMY);
+    for (int game = 0; game < 3 && !tour.shows("promotionPopup"); ++game)
+        endGame(tour);
+    tour.picture("promotion-picture", "promotionPopup");
+    player.closeWindows();
+    player.leave();
+
+    account.balance = VALID_RINGS_STAKES.front() + 100;
     player.sitDown(GAME_ID_RUMMY);
     player.awaitTurn();
-    const ActivePlayerModel& user = *Manager::M().activePlayerModel;
-    const std::vector<Row> payouts{Row{user.name, "", "", 0, 0, user.extUserId}};
-    tour.host.tables.channel.send(Message{"BI", "", {0, payouts, "", user.rank(), user.level, user.xp, user.levelXp}});
-    tour.advance(5s);
-    player.closeWindows();
+    endGame(tour);
     tour.picture("table-banners", "funnelTableBanner");
     player.leave();
     tour.advance(1s);

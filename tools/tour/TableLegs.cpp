@@ -40,6 +40,9 @@ private:
     void showDecks(const std::string& name);
     void showRules(const std::string& name);
     void select(const std::string& cards);
+    bool holds(int cards) const {
+        return CardCode::count(round().players.at(_player.dealer().userSeat()).hand) >= cards;
+    }
     const host::Round& round() const { return *_player.dealer().round(); }
 
     Tour& _tour;
@@ -85,7 +88,7 @@ void TableVisit::showOpening() {
     _tour.picture("table-countdown", "newRoundTimer_lbl");
     _tour.advance(4200ms);
     _tour.picture("table-high-card", "seat_bottom");
-    _tour.advance(2s);
+    _tour.advance(4500ms);
     _tour.picture("table-deal", "seat_bottom");
 }
 
@@ -108,7 +111,7 @@ void TableVisit::showDrag(const host::Gesture& meld) {
 
 void TableVisit::jokerRummy() {
     sitDown(GAME_ID_RUMMY51, TablePlayer::Table::tournament);
-    playUntil([this](const host::Gesture&) { return round().melds.size() >= 7; });
+    playUntil([this](const host::Gesture&) { return round().melds.size() >= 5 && holds(7); });
     showDecks("rummy51");
     showRules("rummy51");
     _player.playRound();
@@ -141,6 +144,10 @@ void TableVisit::gin() {
     playUntil([](const host::Gesture& next) { return next.command == CMD_DISCARD; });
     showDecks("oklahoma");
     showRules("oklahoma");
+    // Two turns run out.
+    _tour.advance(1min);
+    _tour.waitFor("imBack_btn");
+    _tour.picture("table-auto-play", "imBack_btn");
     _player.leave();
 }
 
@@ -148,9 +155,9 @@ void TableVisit::pileGame(int gameId, const std::string& name) {
     constexpr int longColumn = 7;
     sitDown(gameId);
     playUntil([this](const host::Gesture&) {
-        return std::ranges::any_of(round().melds, [](const host::LaidMeld& meld) {
-            return CardCode::count(meld.cards) >= longColumn;
-        });
+        return holds(5) && std::ranges::any_of(round().melds, [](const host::LaidMeld& meld) {
+                   return CardCode::count(meld.cards) >= longColumn;
+               });
     });
     showDecks(name);
     _player.leave();
@@ -165,6 +172,11 @@ host::Gesture TableVisit::playUntil(const Wanted& wanted) {
     constexpr int patience = 2000;
     for (int step = 0; step < patience; ++step) {
         _tour.host.account.balance = std::max(_tour.host.account.balance, 10000.0);
+        if (_player.dealer().state() == STATE_FINISH) {
+            const int gameId = round().gameId;
+            _player.leave();
+            sitDown(gameId, TablePlayer::Table::tournament);
+        }
         if (_plan.empty() && _player.awaitTurn())
             _plan = _player.plan();
         _player.closeWindows();

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "controllers/promotion/BannerView.h"
+#include "controllers/promotion/FunnelBannerView.h"
 
 namespace kestrova {
 
-/// The lobby's banner of a funnel, which goes once the player has acted on the funnel.
-class FunnelLobbyBannerView final : public BannerView {
+/// The lobby's banner of a funnel.
+class FunnelLobbyBannerView final : public FunnelBannerView {
 public:
-    FunnelLobbyBannerView() : BannerView("funnelLobbyBanner") {}
-
-private:
-    void place(const MarketingMaterial& material) override;
-    void onActed() override;
+    FunnelLobbyBannerView() : FunnelBannerView("funnelLobbyBanner") {}
 };
 
 } // namespace kestrova

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "controllers/promotion/BannerView.h"
+#include "controllers/promotion/FunnelBannerView.h"
 
 namespace kestrova {
 
-/// The table's banner of a funnel, which goes once the player has acted on the funnel.
-class FunnelTableBannerView final : public BannerView {
+/// The table's banner of a funnel.
+class FunnelTableBannerView final : public FunnelBannerView {
 public:
-    FunnelTableBannerView() : BannerView("funnelTableBanner") {}
-
-    void onCreated() override;
-
-private:
-    void place(const MarketingMaterial& material) override;
-    void onActed() override;
-    void centre();
+    FunnelTableBannerView() : FunnelBannerView("funnelTableBanner") {}
 };
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "views/components/DataPanelView.h"
 
+#include "common/utils/TextMap.h"
 #include "controllers/DataPanelController.h"
 #include "core/Manager.h"
 #include "core/ManagerModel.h"
@@ -23,6 +24,7 @@ DataPanelView::DataPanelView(Ref<Clip> panel, Ref<SeatModel> seat, DataPanelCont
     listeners.add({&controller, &DataPanelController::openProfile}, *profile, PointerEvent::CLICK);
     listeners.add({&controller, &DataPanelController::openGiftshop}, *_mc->button("gift_shop_btn"),
                   PointerEvent::CLICK);
+    listeners.add({this, &DataPanelView::show}, Manager::dispatcher(), Consts::TEXT_MAP_UPDATE);
     _mc->setVisible(false);
 }
 
@@ -34,7 +36,9 @@ void DataPanelView::show() {
     const bool tournamentPoints = Manager::M().tableModel->tableMode == Consts::MODE_MULTI;
     showPassed(false);
     txtName->setText(player->name);
-    _mc->label("txtBuyin")->setText(std::to_string(player->points()) + (tournamentPoints ? "" : " Pt."));
+    const std::string points = std::to_string(player->points());
+    _mc->label("txtBuyin")
+        ->setText(tournamentPoints ? points : Manager::M().textMap->getTokenizedText("seatPoints_lbl", {points}));
     _mc->label("cards_number_txt")->setText(std::to_string(std::max(player->numberOfCards(), 0)));
     showRankIcon();
 }

@@ -42,7 +42,9 @@ void LobbyView::onCreated() {
     _controller.view = ref<LobbyView>();
     _mc = AssetsModel::LobbyView_mc.create();
     addChild(_mc);
-    lobbyBanner = _mc->add<LobbyBannerView>();
+    lobbyBanner = make<LobbyBannerView>();
+    // The side bar's shade covers it too.
+    _mc->addChildAt(lobbyBanner, _mc->getChildIndex(*_mc->child("modal_btn")));
     funnelLobbyBanner = add<FunnelLobbyBannerView>();
     Labels::bind(*_mc, {{"quickPlay_lbl"},
                         {"quickPlayShadow_lbl", "quickPlay_lbl"},

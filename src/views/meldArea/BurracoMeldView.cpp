@@ -11,7 +11,8 @@
 namespace kestrova {
 namespace {
 
-constexpr double COLUMN_HEIGHT = 212;
+/// Seven cards still show their whole index.
+constexpr double MAX_HEIGHT = 294;
 constexpr Millis HOVER_TIME = 500ms;
 constexpr char FULL_MELD[] = "fullMeld";
 /// Tells the user's columns from the others where the two sides meet.
@@ -37,10 +38,13 @@ bool BurracoMeldView::isOwn() const {
     return userSeat != 0 && userSeat == meld()->ownerSeat;
 }
 
+double BurracoMeldView::columnHeight() const {
+    return std::min(MAX_HEIGHT, Consts::CARD_HEIGHT_SMALL + (meld()->size() - 1) * Consts::CARD_SPREAD_BURRACO_MELD);
+}
+
 void BurracoMeldView::rearrangeMeldCards() {
     removeChildren();
-    const double step = std::min(Consts::CARD_SPREAD_BURRACO_MELD,
-                                 (COLUMN_HEIGHT - Consts::CARD_HEIGHT_SMALL) / std::max(meld()->size() - 1, 1));
+    const double step = (columnHeight() - Consts::CARD_HEIGHT_SMALL) / std::max(meld()->size() - 1, 1);
     for (int place = 0; const Ref<CardModel>& card : meld()->cards)
         attachMeldCard(card)->setY(place++ * step);
 }

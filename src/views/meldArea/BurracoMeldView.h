@@ -11,6 +11,8 @@ public:
     void onCreated() override;
 
     bool isOwn() const;
+    /// Without the opened view.
+    double columnHeight() const;
 
 protected:
     void rearrangeMeldCards() override;

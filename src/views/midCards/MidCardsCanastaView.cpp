@@ -1,7 +1,9 @@
 #include "views/midCards/MidCardsCanastaView.h"
 
+#include "common/utils/TextMap.h"
 #include "controllers/TableRules.h"
 #include "core/Manager.h"
+#include "core/ManagerModel.h"
 #include "gameEngine/CanastaGameLogic.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -15,7 +17,8 @@ constexpr double FREEZING_CARD_Y = -20;
 
 void MidCardsCanastaView::onCreated() {
     MultiCardsMidCardsView::onCreated();
-    listeners.add({this, &MidCardsCanastaView::addInitialMeldingValue}, Manager::dispatcher(), Consts::END_DEAL_ANIM);
+    for (const char* const event : {Consts::END_DEAL_ANIM, Consts::TEXT_MAP_UPDATE})
+        listeners.add({this, &MidCardsCanastaView::addInitialMeldingValue}, Manager::dispatcher(), event);
 }
 
 void MidCardsCanastaView::redraw() {
@@ -26,9 +29,11 @@ void MidCardsCanastaView::redraw() {
 
 void MidCardsCanastaView::addInitialMeldingValue() {
     const auto* rules = TableRules::as<CanastaGameLogic>();
-    if (rules && TableFacts::running())
-        mc->label("initialMelding.initialmeldPoints")
-            ->setText(std::to_string(rules->calculateInitialMeldingScore()) + "Pt.");
+    if (!rules || !TableFacts::running())
+        return;
+    const std::string points = std::to_string(rules->calculateInitialMeldingScore());
+    mc->label("initialMelding.initialmeldPoints")
+        ->setText(Manager::M().textMap->getTokenizedText("openingPoints_lbl", {points}));
 }
 
 void MidCardsCanastaView::addCardToDiscard(const Ref<CardModel>& card) {

@@ -16,6 +16,9 @@ namespace kestrova {
 namespace {
 
 constexpr double CARD_STEP = 40;
+constexpr double MAX_SCALE = 0.48;
+constexpr double TOP_ROOM = 390;
+constexpr double SIDE_ROOM = 250;
 /// At the bottom only the top edge of the row is on the screen.
 constexpr double BOTTOM_ROW_Y = Consts::CARD_HEIGHT - Consts::CARD_HEIGHT_SMALL;
 /// Two decks with their jokers: no hand is larger, whatever the server says.
@@ -45,16 +48,16 @@ void OpponentHandview::showHand() {
 
 void OpponentHandview::centerOnAnchor() {
     const Point anchor = TablePlaces::hand(_seat->dir);
-    const double halfLength = numChildren() * CARD_STEP / 2;
-    if (_seat->dir == Consts::DIR_BOTTOM || _seat->dir == Consts::DIR_TOP)
-        return setPosition({anchor.x - halfLength, anchor.y});
+    if (_seat->dir == Consts::DIR_BOTTOM || children().empty())
+        return setPosition({anchor.x - numChildren() * CARD_STEP / 2, anchor.y});
 
-    // At the sides the row is turned to run down the table's edge, outside the place where cards land; lying flat it
-    // would cover the melds.
-    setRotation(90);
-    const Rect card = children().empty() ? Rect{} : children().front()->localBounds();
-    const double across = _seat->dir == Consts::DIR_RIGHT ? card.width + card.height : 0;
-    setPosition({anchor.x + across, anchor.y - halfLength});
+    // The row shrinks to the room beside the seat's plate, around the middle of a card that lands on the anchor.
+    const Rect row = localBounds();
+    const double room = _seat->dir == Consts::DIR_TOP ? TOP_ROOM : SIDE_ROOM;
+    const double scale = std::min(MAX_SCALE, room / row.width);
+    setScale(scale);
+    setPosition(anchor + children().front()->localBounds().center() -
+                Point{row.width * scale / 2, row.height * scale / 2});
 }
 
 void OpponentHandview::drawRedThreeReplacment() {
