@@ -113,7 +113,12 @@ void visitDailyBonus(Tour& tour) {
     tour.waitFor("promotionPopup.close_mc");
     tour.advance(1s);
     tour.picture("promotion-offer", "promotionPopup");
-    tour.tap("promotionPopup.close_mc");
+    tour.tap("promotionPopup.action_mc");
+    // The cashier's answer is held back for so long.
+    tour.clock.advance(4s);
+    tour.picture("promotion-wait", "giveUp_btn");
+    tour.waitFor("btn_mc");
+    tour.tap("btn_mc");
 }
 
 void visitLobby(Tour& tour) {

@@ -147,6 +147,7 @@ void TableVisit::gin() {
     // Two turns run out.
     _tour.advance(1min);
     _tour.waitFor("imBack_btn");
+    _player.closeWindows();
     _tour.picture("table-auto-play", "imBack_btn");
     _player.leave();
 }
