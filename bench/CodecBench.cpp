@@ -21,7 +21,9 @@ void decodingAMoveEcho(benchmark::State& state) {
     constexpr int batch = 1000;
     measureAgainst(
         state, "timesBlowfish", batch, [&] { benchmark::DoNotOptimize(codec.decode(body)); },
-        [&] { blowfish_decrypt(&schedule, body.size(), plain.data(), reinterpret_cast<const std::uint8_t*>(body.data())); });
+        [&] {
+            blowfish_decrypt(&schedule, body.size(), plain.data(), reinterpret_cast<const std::uint8_t*>(body.data()));
+        });
 }
 BENCHMARK(decodingAMoveEcho)->UseManualTime();
 

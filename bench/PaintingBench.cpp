@@ -108,8 +108,12 @@ void dealing(benchmark::State& state) {
     const RoundStart round{.players = {{1, 1, "KS", ""}, {2, 2, "4D", ""}, {3, 3, "5D", ""}, {4, 4, "6D", ""}},
                            .hand = HAND};
     scene.measureSlowest(state, [&] {
-        const TableSnapshot waiting{.gameId = Consts::GAME_ID_RUMMY51, .state = Consts::STATE_COUNTDOWN,
-                                    .seats = {1, 2, 3, 4}, .turn = 0, .pile = "", .othersCards = 0};
+        const TableSnapshot waiting{.gameId = Consts::GAME_ID_RUMMY51,
+                                    .state = Consts::STATE_COUNTDOWN,
+                                    .seats = {1, 2, 3, 4},
+                                    .turn = 0,
+                                    .pile = "",
+                                    .othersCards = 0};
         scene.table.connected() ? scene.reconnect(waiting) : scene.enter(waiting);
         scene.frame();
         scene.table.send(round.body());

@@ -36,6 +36,7 @@ public:
         require(!present() || (_value.isArray() && std::ranges::all_of(items, &Json::isText)),
                 "must be a list of texts");
         std::vector<std::string> result;
+        result.reserve(items.size());
         for (const Json& item : items)
             result.push_back(item.text());
         return result;

@@ -96,7 +96,7 @@ void MeldAreaController::addToMeld(const MeldView& meldView) {
         return;
     if (!isOpenToUser(meldView))
         return TableRules::showRefusal(ERROR_ADD_OPPONENT_MELD);
-    const Ref<MeldModel> meld = meldView.meld();
+    const Ref<MeldModel>& meld = meldView.meld();
     const Cards selected = table().selectedCards();
     AddRecord record;
 

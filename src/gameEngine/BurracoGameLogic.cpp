@@ -40,7 +40,9 @@ bool hasStrayAce(const Cards& cards) {
     return below != 0 && below != 'Q' && below != 'K';
 }
 
-void moveCard(MeldModel& meld, std::string code, std::string_view from, std::string_view to) {
+void moveCard(MeldModel& meld, const CardModel& card, std::string_view from, std::string_view to) {
+    // A copy, since the card goes when it is removed.
+    const std::string code = card.toString();
     meld.removeCard(code, from);
     meld.addCard(code, to, false);
 }
@@ -206,11 +208,11 @@ std::string_view BurracoGameLogic::makeRoomInRun(MeldModel& meld, const CardMode
     if (below == 1)
         return DIR_ADD_LEFT;
     if (above == 2 && first.isWild()) {
-        moveCard(meld, first.cardStr, DIR_ADD_LEFT, DIR_ADD_RIGHT);
+        moveCard(meld, first, DIR_ADD_LEFT, DIR_ADD_RIGHT);
         return DIR_ADD_RIGHT;
     }
     if (below == 2 && last.isWild()) {
-        moveCard(meld, last.cardStr, DIR_ADD_RIGHT, DIR_ADD_LEFT);
+        moveCard(meld, last, DIR_ADD_RIGHT, DIR_ADD_LEFT);
         return DIR_ADD_LEFT;
     }
     return {};

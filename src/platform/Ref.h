@@ -13,7 +13,7 @@ using Ref = std::shared_ptr<T>;
 using Callback = std::function<void()>;
 
 /// Runs a callback that may be absent. It runs as a copy, so it may replace or drop the original.
-inline void callIfSet(Callback callback) {
+inline void callIfSet(Callback callback) { // NOLINT(performance-unnecessary-value-param)
     if (callback)
         callback();
 }

@@ -74,9 +74,8 @@ TEST_P(Opponents, EndTheirRoundsWithEveryCardAndEveryKindOfMove) {
     EXPECT_GE(tally.roundsFinishedByAPlayer, rounds / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Opponents, testing::ValuesIn(VALID_GAME_IDS), [](const auto& game) {
-    return std::string{GAME_NAMES_OPEN_GRAPH.at(game.param)};
-});
+INSTANTIATE_TEST_SUITE_P(Games, Opponents, testing::ValuesIn(VALID_GAME_IDS),
+                         [](const auto& game) { return std::string{GAME_NAMES_OPEN_GRAPH.at(game.param)}; });
 
 /// A round of two in which seat 1 is to take a card.
 Round rigged(int game, std::string hand, std::string pile) {
@@ -142,8 +141,10 @@ TEST(Strategy, WinsTheJokerOfASetOnlyWhenItCanPlaceIt) {
 class DealerTest : public testing::Test {
 protected:
     void sit(int game, const char* gameType = GAME_TYPE_RING) {
-        const TableOrder order{.tableId = "7", .type = TYPE_PRACTICE, .gameType = gameType, .stake = 250, .gameId = game};
-        dealer.emplace(order, account, [this](const Message& message) { received.push_back(message); }, options);
+        const TableOrder order{
+            .tableId = "7", .type = TYPE_PRACTICE, .gameType = gameType, .stake = 250, .gameId = game};
+        dealer.emplace(
+            order, account, [this](const Message& message) { received.push_back(message); }, options);
         send("B1");
         send("B5");
     }

@@ -49,9 +49,12 @@ TEST(ShippedClient, LogsInReachesATableAndTakesTheDeal) {
     environment.insert("SDL_AUDIODRIVER", "dummy");
     QProcess client;
     client.setProcessEnvironment(environment);
-    client.start(QCoreApplication::applicationDirPath() + "/kestrova", {"--settings", settings, "--data-dir", folder.path()});
+    client.start(QCoreApplication::applicationDirPath() + "/kestrova",
+                 {"--settings", settings, "--data-dir", folder.path()});
     const auto reaches = [&](const std::function<bool()>& goal) {
-        const bool reached = waitUntil(clock, [&] { return goal() || client.state() == QProcess::NotRunning; }, 2min) && goal();
+        const bool reached = waitUntil(
+                                 clock, [&] { return goal() || client.state() == QProcess::NotRunning; }, 2min) &&
+                             goal();
         return testing::AssertionResult{reached} << client.readAllStandardError().toStdString();
     };
 

@@ -10,7 +10,11 @@
 namespace kestrova {
 
 std::string TestAccount::loginReply() const {
-    return Message{"G0", "token", {newUser ? 2 : 1, "", ukey, bonuses, level, rank, "", balance, xp, levelXp, 0, 0, "", "", 0, freerollMeter, "~", "~", 0}}.body();
+    return Message{"G0",
+                   "token",
+                   {newUser ? 2 : 1, "", ukey, bonuses, level, rank, "", balance, xp, levelXp, 0, 0, "", "", 0,
+                    freerollMeter, "~", "~", 0}}
+        .body();
 }
 
 TestClient::TestClient() {

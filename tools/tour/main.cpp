@@ -46,7 +46,8 @@ std::optional<TourOptions> parse(const std::vector<std::string>& arguments, cons
 
 int main(int count, char** arguments) {
     const Application application{true};
-    const std::optional<TourOptions> options = parse({arguments + 1, arguments + count}, application.applicationFolder());
+    const std::optional<TourOptions> options =
+        parse({arguments + 1, arguments + count}, application.applicationFolder());
     if (!options) {
         std::cerr << USAGE;
         return 2;

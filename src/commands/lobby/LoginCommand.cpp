@@ -74,6 +74,7 @@ int uncollectedBonus() {
 
 std::vector<std::vector<std::string>> textsOf(const std::vector<Row>& rows) {
     std::vector<std::vector<std::string>> texts;
+    texts.reserve(rows.size());
     for (const Row& row : rows)
         texts.push_back(row.texts());
     return texts;

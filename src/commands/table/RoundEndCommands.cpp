@@ -51,6 +51,7 @@ std::optional<GameOutcome> readOutcome(const Message& message, const OutcomeAt& 
 std::vector<ResultRow> readResults(const std::vector<Row>& rows) {
     enum class At { name, cardsLeft = 2, points, total };
     std::vector<ResultRow> results;
+    results.reserve(rows.size());
     for (const Row& row : rows)
         results.push_back({.name = row.text(At::name),
                            .cardsLeft = ServerInput::knownCards(row.text(At::cardsLeft)),

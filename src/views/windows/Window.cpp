@@ -10,9 +10,9 @@
 
 namespace kestrova {
 
-Window::Window(std::string_view assetName, double top, Ref<Container> layer)
+Window::Window(std::string_view assetName, double top, const Ref<Container>& layer)
     : _modalBtn(Screen::makeBlocker()), _mc(SkinAsset{assetName}.create()),
-      _layer(layer ? std::move(layer) : Manager::V().frontLayer) {
+      _layer(layer ? layer : Manager::V().frontLayer) {
     name = assetName;
     addChild(_modalBtn);
     addChild(_mc);

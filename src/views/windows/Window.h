@@ -22,7 +22,7 @@ public:
 
 protected:
     /// The clip stands at `top`, in design units. Without a layer, the window goes on the front layer.
-    Window(std::string_view assetName, double top, Ref<Container> layer = nullptr);
+    Window(std::string_view assetName, double top, const Ref<Container>& layer = nullptr);
 
     /// Sizes the blocker to the screen.
     void onResize();

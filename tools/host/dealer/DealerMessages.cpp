@@ -86,9 +86,8 @@ void Dealer::sendEcho(const Echo& echo, bool forced) const {
     const bool isSecret = echo.seat != userSeat() && (move.command == CMD_DRAW || move.command == CMD_MOVE_SIDE_STOCK);
     const std::string cards = isSecret ? concealed(*_round, move.cards) : move.cards;
     const std::string pos = move.pos.empty() ? "n" : move.pos;
-    Row params{_order.tableId, echo.seat,     move.command,
-               echo.nextSeat,  cards,         move.meldId,
-               move.meldType,  pos, echo.deadwood};
+    Row params{_order.tableId, echo.seat,     move.command, echo.nextSeat, cards,
+               move.meldId,    move.meldType, pos,          echo.deadwood};
     if (forced && move.command == CMD_DISCARD)
         params.add(1);
     send("BA", std::move(params));

@@ -84,7 +84,8 @@ struct Restraint {
 /// Lays out whatever the rules accept.
 class Greed {
 public:
-    Greed(const Round& round, Rehearsal& turn, Restraint restraint) : _round(round), _turn(turn), _restraint(restraint) {}
+    Greed(const Round& round, Rehearsal& turn, Restraint restraint)
+        : _round(round), _turn(turn), _restraint(restraint) {}
 
     void layAll() {
         while (!_turn.isClosed() && (meld(false) || add(false) || layWildCard())) {
@@ -190,7 +191,9 @@ std::optional<Plan> planPlay(const Round& round) {
     for (const Restraint restraint : {Restraint{fewest}, {fewest, true}, {2}, {EVERYTHING}}) {
         Rehearsal turn{round};
         Greed{round, turn, restraint}.layAll();
-        const auto ends = [&](const Ref<CardModel>& card) { return turn.knock(card->cardStr) || turn.discard(card->cardStr); };
+        const auto ends = [&](const Ref<CardModel>& card) {
+            return turn.knock(card->cardStr) || turn.discard(card->cardStr);
+        };
         if (turn.isClosed() || std::ranges::any_of(byUselessness(round, turn.hand(), spare), ends))
             return turn.plan();
     }

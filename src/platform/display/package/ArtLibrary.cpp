@@ -23,7 +23,8 @@ QRectF toQt(const Rect& rect) {
 
 class Drawing final : public Artwork {
 public:
-    Drawing(Ref<const std::string> svg, std::uint64_t svgKey, const Rect& box, double bleed) : _svg(std::move(svg)), _box(box) {
+    Drawing(Ref<const std::string> svg, std::uint64_t svgKey, const Rect& box, double bleed)
+        : _svg(std::move(svg)), _box(box) {
         identity = Hash::of(svgKey, box);
         drawing = true;
         extent = {box.x - bleed, box.y - bleed, box.width + 2 * bleed, box.height + 2 * bleed};

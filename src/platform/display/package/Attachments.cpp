@@ -18,7 +18,8 @@ std::string Attachments::text(const Json& entry) const {
 }
 
 std::string Attachments::file(const Json& entry) const {
-    return entry.isArray() ? text(entry) : QByteArray::fromBase64(QByteArray::fromStdString(entry.text())).toStdString();
+    return entry.isArray() ? text(entry)
+                           : QByteArray::fromBase64(QByteArray::fromStdString(entry.text())).toStdString();
 }
 
 } // namespace kestrova
