@@ -15,7 +15,6 @@
 #include "views/table/ResultTableView.h"
 #include "views/table/SeatBottomView.h"
 #include "views/table/TableView.h"
-#include "views/windows/MessageWindowsManager.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ using namespace Consts;
 namespace {
 
 constexpr Millis LONG_PRESS = 200ms;
-/// For a menu or a tutorial slide to come to rest.
+/// For the menu to come to rest.
 constexpr Millis SLIDE_TIME = 600ms;
 constexpr Millis GLANCE = 50ms;
 constexpr Millis PATIENCE = 5min;

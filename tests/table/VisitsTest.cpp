@@ -93,6 +93,14 @@ TEST_F(Visits, TheTutorialLeadsBackToTheGameThatItWasOpenedFrom) {
     EXPECT_EQ(tableModel().gameId, GAME_ID_CANASTA);
 }
 
+TEST_F(Visits, ATableThatOpensIsNotHiddenByTheTutorial) {
+    logIn({.firstRun = true});
+    ASSERT_TRUE(shows("tutorialView"));
+    lobby.send(BACK_TO_TABLE_9);
+    tap("btn_left_mc.btn");
+    EXPECT_TRUE(canTouch("home_btn"));
+}
+
 TEST_F(Visits, ASnapshotSeatsTheUserAtTheBottomAndKnowsWhoMayStillPass) {
     const struct {
         int userSeat;
