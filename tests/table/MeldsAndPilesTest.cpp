@@ -109,7 +109,7 @@ TEST_F(MeldsAndPiles, RowsWrapAndCloseUp) {
     EXPECT_EQ(meldView(5).position(), (Point{0, 127}));
 }
 
-TEST_F(MeldsAndPiles, WhatTheServerLaysIsDarkForThreeSeconds) {
+TEST_F(MeldsAndPiles, WhatTheServerLaysIsHighlightedForThreeSeconds) {
     enter({.turn = 3});
     play({.seat = 3, .command = CMD_MELD, .cards = "5H 6H 7H", .meld = 1});
     advance(2900ms);

@@ -79,7 +79,7 @@ void MeldView::rearrangeMeldCards() {
 }
 
 void MeldView::timeHighlight() {
-    // A staged meld stays dark until the server's own replaces it.
+    // A staged meld stays highlighted until the server's own replaces it.
     if (!_model->toggle() || _model->isStaged())
         return;
     _highlightTimers.add(after(HIGHLIGHT_TIME, [this] {
