@@ -224,8 +224,7 @@ inline constexpr double HAND_TILES_SECOND_ROW = 220;
 
 // Colour transforms.
 inline constexpr ColorTransform COLOR_TRANSFORM_LIGHTEN{};
-/// Turns ivory to gold. A grey would make a selected card look disabled, and black out the court figures.
-inline constexpr ColorTransform COLOR_TRANSFORM_DARKEN{.greenOffset = -32, .blueOffset = -110};
+inline constexpr ColorTransform COLOR_TRANSFORM_DARKEN{.redOffset = -100, .greenOffset = -100, .blueOffset = -100};
 inline constexpr auto COLOR_TRANSFORM_GREEN = ColorTransform::paint(0x2E9637);
 inline constexpr auto COLOR_TRANSFORM_BLUE = ColorTransform::paint(0x156FF2);
 inline constexpr auto COLOR_TRANSFORM_RED = ColorTransform::paint(0xD40000);
