@@ -14,6 +14,7 @@
 #include "support/StandIns.h"
 #include "support/TestClient.h"
 #include "views/lobby/TutorialView.h"
+#include "views/windows/MessageWindowsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +127,11 @@ TEST_F(Login, TheReplyFillsTheAccountAndOpensTheLobby) {
     EXPECT_EQ(client.message(), "dinamic_bonus_message");
     EXPECT_TRUE(Manager::V().showsScreen("lobby"));
     EXPECT_THAT(client.lobby.received(), ElementsAre("AQ]key]", "A1]key]P[*[M[-1[0", "AI]key]"));
+}
+
+TEST_F(Login, AFloodOfBonusesOpensNoFloodOfWindows) {
+    client.logIn({.bonuses = Str::repeat("0^6^200~", 500)});
+    EXPECT_EQ(Manager::V().messageWindowsManager->windows().size(), 20);
 }
 
 TEST_F(Login, AnUnknownResultIsIgnoredAndAShortReplyIsSurvived) {

@@ -19,6 +19,12 @@ std::string withChildren(const std::string& node, std::size_t count = 1) {
     return TestStage::packageOf(R"({"children": [)" + Str::separated(std::vector(count, node), ",") + "]}");
 }
 
+std::string withPaths(int side, std::size_t paths, std::size_t strokes = 100) {
+    const std::string path = "<path d='M0 0" + Str::repeat("L1 1L0 0", strokes) + "'/>";
+    const std::string art = Str::replace(R"({"type": "art", "art": "red", "w": #, "h": #})", "#", Str::of(side));
+    return Str::replace(withChildren(art), "</svg>", Str::repeat(path, paths) + "</svg>");
+}
+
 TEST(ClipPackage, RefusesWhatIsBrokenHugeDeepOrReachesOutside) {
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "GIF89a"},
@@ -33,8 +39,10 @@ TEST(ClipPackage, RefusesWhatIsBrokenHugeDeepOrReachesOutside) {
          withChildren(R"({"keys": {"9": {"scale": 99}}, "children": [{"type": "text", "w": 99, "h": 99}]})")},
         {"much text", withChildren(R"({"type": "text", "text": ")" + std::string(6000, 'a') + R"("})", 2)},
         {"many masks", withChildren(R"({"mask": "m"})", 13)},
-        {"much drawing", Str::replace(withChildren(R"({"type": "art", "art": "red", "w": 2000, "h": 1500})"), "</svg>",
-                                      "<path d='M0 0" + Str::repeat("L1 1L0 0", 20'000) + "'/></svg>")},
+        {"large drawing", withPaths(2000, 200)},
+        {"long drawing", withPaths(10, 300)},
+        {"long path", withPaths(10, 1, 2000)},
+        {"long text in SVG", withSvg("<svg><text>" + std::string(9000, 'a') + "</text></svg>")},
         {"unknown art", TestStage::packageOf(R"({"children": [{"type": "art", "art": "x"}]})")},
         {"unknown type", TestStage::packageOf(R"({"children": [{"type": "script"}]})")},
         {"bad colour", TestStage::packageOf(R"({"tint": "red"})")},

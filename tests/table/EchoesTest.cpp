@@ -169,6 +169,11 @@ TEST_F(Echoes, FlightsStartWhereTheCardLiesOnThisTableInThisDeckStyle) {
     }
 }
 
+TEST_F(Echoes, ASnapshotLaysOutNoMoreCardsThanTwoDecksHave) {
+    enter({.melds = std::vector<SnapshotMeld>(500, {.cards = "5S 6S 7S"})});
+    EXPECT_EQ(melds().size(), 108 / 3);
+}
+
 TEST_F(Echoes, AMessageThatNamesTheUnknownIsTracedAndSkipped) {
     enter({.hand = "KD QC", .taken = "QC", .melds = {{.cards = "5S 6S 7S"}}});
     const std::string faulty[] = {

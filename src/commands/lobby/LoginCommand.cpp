@@ -40,6 +40,9 @@ enum class Result { knownUser = 1, newUser = 2, otherServer = 3 };
 
 enum class Bonus { status, type, amount, friendsCount, friendValue, daysCount, dayValue };
 
+/// Each may open a window, and one message has room for thousands.
+constexpr std::size_t MAX_BONUSES = 20;
+
 bool isGranted(const Row& bonus) {
     return bonus.text(Bonus::status) == "0";
 }
@@ -138,6 +141,7 @@ void LoginCommand::takeBonuses(std::vector<Row> bonuses) {
     if (bonuses.empty())
         return;
     _bonuses = std::move(bonuses);
+    _bonuses.resize(std::min(_bonuses.size(), MAX_BONUSES));
     for (const Row& bonus : _bonuses)
         if (isGranted(bonus) && bonus.integer(Bonus::type) == Consts::DAILY_BONUS_ID)
             setDailyBonus(bonus);

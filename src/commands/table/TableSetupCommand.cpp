@@ -184,6 +184,7 @@ void TableSetupCommand::readMiddle(const Message& message) {
 void TableSetupCommand::readMelds(const Message& message) {
     enum class At { owner, id, cards, type };
     auto* const canasta = TableRules::as<CanastaGameLogic>();
+    int melded = 0;
     for (const Row& row : message.rows(Param::melds)) {
         const int owner = row.integer(At::owner);
         if (!ServerInput::isSeat(owner) || !ServerInput::isMeldId(row.integer(At::id)) ||
@@ -191,6 +192,9 @@ void TableSetupCommand::readMelds(const Message& message) {
             ServerInput::traceSkipped(row.join(','), "no such meld");
             continue;
         }
+        melded += CardCode::count(row.text(At::cards));
+        if (melded > ServerInput::MAX_CARDS)
+            return ServerInput::traceSkipped("further melds", "there are not so many cards");
         Manager::M().meldAraeModel->addMeld(
             make<MeldModel>(makeCards(row.text(At::cards)), owner, row.integer(At::id), row.text(At::type), false));
         if (canasta && owner == table().userSeatId())

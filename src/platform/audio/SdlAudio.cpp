@@ -69,10 +69,9 @@ private:
         constexpr int stereo = 2;
         constexpr int bufferSamples = 1024;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
         // No change of format is allowed, so that decoded sounds still fit when the device is opened again.
-        if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
             SDL_Quit();
             return false;
         }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int MAX_SVG_DEPTH = 32;
 constexpr int MAX_SVG_ELEMENTS = 5000;
+/// The time that Qt takes for a path or a text grows faster than its length.
+constexpr qsizetype MAX_SVG_VALUE_LENGTH = 8000;
 constexpr double MAX_TOTAL_PIXELS = 24e6;
 
 QRectF toQt(const Rect& rect) {
@@ -63,7 +65,7 @@ bool isPlainElement(const QXmlStreamReader& reader) {
     // References can name files or form loops, styles can hide them, and dashes can take for ever to draw.
     static const QStringList refused{"href", "style", "stroke-dasharray"};
     return shapes.contains(reader.name()) && std::ranges::none_of(reader.attributes(), [](const auto& attribute) {
-               return refused.contains(attribute.name());
+               return refused.contains(attribute.name()) || attribute.value().size() > MAX_SVG_VALUE_LENGTH;
            });
 }
 
@@ -71,6 +73,7 @@ bool isPlainSvg(const std::string& svg) {
     QXmlStreamReader reader{QByteArray::fromStdString(svg)};
     int depth = 0;
     int elements = 0;
+    qsizetype characters = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -78,6 +81,11 @@ bool isPlainSvg(const std::string& svg) {
                 return false;
             break;
         case QXmlStreamReader::EndElement: --depth; break;
+        case QXmlStreamReader::Characters:
+            characters += reader.text().trimmed().size();
+            if (characters > MAX_SVG_VALUE_LENGTH)
+                return false;
+            break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::ProcessingInstruction: return false;
         default: break;

@@ -15,8 +15,8 @@ namespace {
 constexpr double MAX_PIXELS = 25e6;
 /// In bytes of SVG times the pixels that they may cover: a whole screen can have a drawing of some 120 kB.
 constexpr double MAX_DRAWING = 4e11;
-/// However small a drawing is shown, all of it is read.
-constexpr double MIN_DRAWING_PIXELS = 1e5;
+/// However small a drawing is shown, all of it is read and stroked: this allows 200 kB.
+constexpr double MIN_DRAWING_PIXELS = 2e6;
 constexpr double MAX_TEXT_BYTES = 10000;
 /// A mask is drawn anew for each node that uses it, so masks within masks multiply.
 constexpr int MAX_MASKS = 12;
