@@ -69,9 +69,10 @@ private:
         constexpr int stereo = 2;
         constexpr int bufferSamples = 1024;
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
         // No change of format is allowed, so that decoded sounds still fit when the device is opened again.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
+        if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) != 0) {
             SDL_Quit();
             return false;
         }
@@ -117,9 +118,11 @@ public:
 
 private:
     void decode(const std::string& bytes) {
-        constexpr int closeSource = 1;
-        SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (Mix_Chunk* const chunk = Mix_LoadWAV_RW(source, closeSource))
+        // Closed here, since the mixer forgets to when the bytes are in no format that it knows.
+        constexpr int closeSource = 0;
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
+            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+        if (Mix_Chunk* const chunk = Mix_LoadWAV_RW(source.get(), closeSource))
             _chunk = {chunk, Mix_FreeChunk};
     }
 
