@@ -38,8 +38,10 @@ protected:
 
     void step() {
         const int chance = below(100);
-        if (chance < 55)
+        if (chance < 52)
             _monkey.touch();
+        else if (chance < 55)
+            useMenu();
         else if (chance < 70)
             client.advance(oneOf<Millis>({16ms, 100ms, 400ms, 1s, 3s}));
         else if (chance < 88)
@@ -81,6 +83,17 @@ protected:
     TablePlayer player{client, _seed};
 
 private:
+    /// The menu takes longer to open than a random finger waits.
+    void useMenu() {
+        const std::string entry = oneOf({"logOut", "support", "settings", "tutorial", "rules", "backToTable"});
+        for (const std::string& button : {std::string{"options_btn"}, "settingsMenu_mc." + entry + "_btn.btn"}) {
+            if (!client.canTouch(button))
+                return;
+            client.tap(button);
+            client.advance(600ms);
+        }
+    }
+
     /// Chance alone would seldom get far into a game, so some steps are a player's.
     void playOn() {
         try {

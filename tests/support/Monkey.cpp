@@ -9,17 +9,16 @@ namespace {
 bool invitesTouch(const DisplayObject& object) {
     return object.buttonMode || object.name.ends_with("_btn") || dynamic_cast<const Button*>(&object) ||
            dynamic_cast<const CardView*>(&object) || dynamic_cast<const MeldView*>(&object) ||
-           object.name == "action_mc" || object.name == "close_mc";
+           dynamic_cast<const TextField*>(&object) || object.name == "action_mc" || object.name == "close_mc";
 }
 
-void collectTargets(const Container& scope, std::vector<Container*>& targets) {
+void collectTargets(const Container& scope, std::vector<DisplayObject*>& targets) {
     for (const Ref<DisplayObject>& child : scope.children()) {
-        auto* const inner = dynamic_cast<Container*>(child.get());
-        if (!inner || !inner->shown())
+        if (!child->shown())
             continue;
-        if (invitesTouch(*inner))
-            targets.push_back(inner);
-        else
+        if (invitesTouch(*child))
+            targets.push_back(child.get());
+        else if (const auto* inner = dynamic_cast<Container*>(child.get()))
             collectTargets(*inner, targets);
     }
 }
@@ -60,14 +59,16 @@ void Monkey::type() {
 
 Point Monkey::aim() {
     const Stage& stage = _client.stage();
-    std::vector<Container*> targets;
+    std::vector<DisplayObject*> targets;
     if (below(10) != 0)
         collectTargets(stage, targets);
     while (!targets.empty()) {
         std::swap(targets[below(targets.size())], targets.back());
         const Point point = pointIn(targets.back()->stageBounds());
-        if (targets.back()->contains(*_client.stage().objectAt(point)))
-            return point;
+        const Ref<DisplayObject> hit = _client.stage().objectAt(point);
+        for (const DisplayObject* reached = hit.get(); reached; reached = reached->parent())
+            if (reached == targets.back())
+                return point;
         targets.pop_back();
     }
     return pointIn({0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()});
