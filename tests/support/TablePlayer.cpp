@@ -178,8 +178,10 @@ void TablePlayer::chooseFromMenu(const std::string& entry) {
 }
 
 void TablePlayer::closeWindows() {
-    while (closeWindow()) {
-    }
+    constexpr int maxWindows = 100;
+    for (int closed = 0; closeWindow(); ++closed)
+        if (closed == maxWindows)
+            throw std::logic_error("a window does not close");
 }
 
 bool TablePlayer::closeWindow() {
@@ -188,7 +190,8 @@ bool TablePlayer::closeWindow() {
         const Ref<DisplayObject> button = _client.findShown(cross);
         if (button && views.frontLayer->contains(*button) && _client.reach(*button)) {
             _client.tap(*button);
-            _client.advance();
+            // The cross of the bonus wheel works again only when the wheel has stopped.
+            _client.advance(button->stage() && _client.shows("dailyBonusView") ? SLIDE_TIME : 0ms);
             return true;
         }
     }
