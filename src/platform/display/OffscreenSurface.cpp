@@ -3,8 +3,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/painting/Renderer.h"
 
-#include <QPainter>
-
 namespace kestrova {
 
 OffscreenSurface::OffscreenSurface(const Stage& stage)
@@ -17,16 +15,14 @@ Rect OffscreenSurface::paint(bool hurried) {
     if (_image->size() != size)
         *_image = QImage{size, QImage::Format_RGB32};
     const QRegion changed = _renderer->update(_stage, size, hurried);
-    QPainter painter{_image.get()};
-    _renderer->paint(painter, changed);
+    _renderer->paint(*_image, changed);
     const QRectF box = changed.boundingRect();
     return {box.x(), box.y(), box.width(), box.height()};
 }
 
 void OffscreenSurface::paintAll() {
     paint();
-    QPainter painter{_image.get()};
-    _renderer->paint(painter, _image->rect());
+    _renderer->paint(*_image, _image->rect());
 }
 
 Color OffscreenSurface::pixel(int x, int y) const {

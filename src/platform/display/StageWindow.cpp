@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <qevent.h>
@@ -71,13 +70,8 @@ private:
     }
 
     void paint(const QRegion& region) {
-        const double ratio = devicePixelRatio();
         _store.beginPaint(region);
-        {
-            QPainter painter{_store.paintDevice()};
-            painter.scale(1 / ratio, 1 / ratio);
-            _renderer.paint(painter, scaled(region, ratio));
-        }
+        _renderer.paint(dynamic_cast<QImage&>(*_store.paintDevice()), scaled(region, devicePixelRatio()));
         _store.endPaint();
         _store.flush(region);
     }

@@ -103,13 +103,10 @@ void paintOn(QImage& image, const Artwork& artwork, const QTransform& placing) {
 }
 
 void paintInBands(QImage& image, const Artwork& artwork, const QTransform& placing) {
-    constexpr int bands = 8;
     uchar* const pixels = image.bits();
-    inParallel(bands, [&](int index) {
-        const int top = image.height() * index / bands;
-        const int bottom = image.height() * (index + 1) / bands;
-        QImage band{pixels + top * image.bytesPerLine(), image.width(), bottom - top, FORMAT};
-        paintOn(band, artwork, placing * QTransform::fromTranslate(0, -top));
+    inParallelBands(image.rect(), [&](const QRect& band) {
+        QImage rows{pixels + band.top() * image.bytesPerLine(), band.width(), band.height(), FORMAT};
+        paintOn(rows, artwork, placing * QTransform::fromTranslate(0, -band.top()));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/painting/DrawListBuilder.h"
+#include "platform/display/painting/inParallel.h"
 
 #include <QPainter>
 
@@ -55,6 +56,15 @@ bool worthSkipping(const QRect& part) {
     return part.width() * part.height() > pixelsPerCut;
 }
 
+/// Waking the other cores costs more than it saves below about this many pixels.
+bool worthSharing(const QRegion& region) {
+    constexpr int pixelsPerWaking = 600'000;
+    int pixels = 0;
+    for (const QRect& rect : region)
+        pixels += rect.width() * rect.height();
+    return pixels > pixelsPerWaking;
+}
+
 /// Paints `part` of an item, less what the covers above it will hide anyway.
 void paintAround(QPainter& painter, const DrawItem& item, const QRect& part, std::span<const QRect> covers) {
     if (part.isEmpty())
@@ -92,11 +102,20 @@ QRegion Renderer::update(const Stage& stage, QSize surface, bool hurried) {
     return moved ? QRegion{QRect{{}, surface}} : difference(before, _items) & stageRect;
 }
 
-void Renderer::paint(QPainter& painter, const QRegion& region) const {
-    for (const QRect& bar : region - _stageRect)
-        painter.fillRect(bar, Qt::black);
-    for (const QRect& area : region& _stageRect)
-        paintArea(painter, area);
+void Renderer::paint(QImage& surface, const QRegion& region) const {
+    uchar* const pixels = surface.bits();
+    const auto paintPart = [&](const QRegion& part) {
+        // An image takes one painter at a time, so each part has its own over the same pixels.
+        QImage view{pixels, surface.width(), surface.height(), surface.bytesPerLine(), surface.format()};
+        QPainter painter{&view};
+        for (const QRect& bar : part - _stageRect)
+            painter.fillRect(bar, Qt::black);
+        for (const QRect& area : part.intersected(_stageRect))
+            paintArea(painter, area);
+    };
+    if (!worthSharing(region))
+        return paintPart(region);
+    inParallelBands(region.boundingRect(), [&](const QRect& band) { paintPart(region & band); });
 }
 
 void Renderer::paintArea(QPainter& painter, const QRect& area) const {

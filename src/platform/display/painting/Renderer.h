@@ -14,7 +14,7 @@ public:
     /// Works out the next frame, with the stage fitted into `surface`, and returns what has to be painted for it.
     /// A `hurried` frame may stretch what is changing its scale, and is then `unsettled`.
     QRegion update(const Stage& stage, QSize surface, bool hurried);
-    void paint(QPainter& painter, const QRegion& region) const;
+    void paint(QImage& surface, const QRegion& region) const;
 
     bool unsettled() const { return _unsettled; }
     /// From the stage to the surface.

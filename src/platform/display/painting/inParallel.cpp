@@ -24,4 +24,13 @@ void inParallel(int count, const std::function<void(int)>& work) {
     done.acquire(count);
 }
 
+void inParallelBands(const QRect& area, const std::function<void(const QRect&)>& work) {
+    constexpr int bands = 8;
+    inParallel(bands, [&](int index) {
+        const int top = area.height() * index / bands;
+        const int bottom = area.height() * (index + 1) / bands;
+        work({area.x(), area.y() + top, area.width(), bottom - top});
+    });
+}
+
 } // namespace kestrova
