@@ -27,6 +27,8 @@ public:
     ClientProcess() {
         host.lobby.returningUser = true;
         host.lobby.bonusGranted = true;
+        // No promotion opens over the lobby.
+        host.web.serveFile(Consts::CONDITION_URL, "{}");
         Files::writePrivate(path("settings.json"), host.clientSettings());
         Files::writePrivate(path("RummyData.json"), R"({"lastLogin": "GuestLogin", "hadFirstRun_Windows": true})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
