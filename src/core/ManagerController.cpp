@@ -48,8 +48,8 @@ ManagerController::~ManagerController() = default;
 void ManagerController::setGameValidator() {
     const RulesContext context{_models.tableModel, _models.meldAraeModel, _models.midCardsModel,
                                [this] { return tableController->userSeatId(); }};
-    if (Ref<GameLogic> rules = makeGameLogic(_models.tableModel->gameId, context))
-        gameValidator = std::move(rules);
+    // Never the last table's rules: a game without its own has none.
+    gameValidator = makeGameLogic(_models.tableModel->gameId, context);
 }
 
 } // namespace kestrova

@@ -27,6 +27,7 @@ TEST_F(Visits, AFoundSeatLeadsToTheTableServerAndTheJoin) {
     EXPECT_EQ(message(), "unAbleToFindTable_txt");
     tap("btn_mc.btn");
     tableModel().tableType = TYPE_TRAINER;
+    tableModel().gameId = GAME_ID_RUMMY51;
     lobby.send("AO]]1");
     EXPECT_EQ(message(), "");
 
@@ -65,6 +66,23 @@ TEST_F(Visits, TheWayBackToATableIsOfferedUnlessTheUserAskedForIt) {
     lobby.send(BACK_TO_TABLE_9);
     EXPECT_TRUE(atTable());
     EXPECT_EQ(std::pair(tableModel().tableId, tableModel().gameId), std::pair(std::string{"9"}, GAME_ID_CANASTA));
+}
+
+TEST_F(Visits, ATableOfAGameWithoutRulesIsNotEntered) {
+    logIn();
+    Manager::C().lobbyController->userInitiatedBackToTableMessage = true;
+    lobby.send(BACK_TO_TABLE_8);
+    ASSERT_TRUE(TableRules::as<Rummy51GameLogic>());
+    Manager::killTable();
+
+    // Rummy 500 has a game id and no rules; the last table's must not serve for it.
+    Manager::C().lobbyController->userInitiatedBackToTableMessage = true;
+    lobby.send("AA]][x^^^^^^^^111^6^^^12^D~[[1");
+    EXPECT_FALSE(atTable());
+    tableModel().gameId = GAME_ID_RUMMY500;
+    lobby.send("AO]]0[111[12");
+    EXPECT_FALSE(atTable());
+    EXPECT_TRUE(Manager::V().showsScreen("lobby"));
 }
 
 TEST_F(Visits, OffersThatComeBeforeTheSkinAreMadeOnceItIsThere) {

@@ -1,5 +1,8 @@
 #include "commands/table/EnterTableCommands.h"
 
+#include "commands/table/ServerInput.h"
+#include "common/utils/Str.h"
+
 #include "controllers/BusyMark.h"
 #include "controllers/LobbyController.h"
 #include "controllers/StartupController.h"
@@ -11,6 +14,8 @@
 #include "models/TableModel.h"
 #include "views/windows/MessageDialogWindow.h"
 #include "views/windows/MessageWindow.h"
+
+#include <algorithm>
 
 namespace kestrova {
 
@@ -53,6 +58,9 @@ void store(const TableIdentity& table) {
 }
 
 void openTable(const TableIdentity& table) {
+    // Without its rules no move at that table could be checked.
+    if (std::ranges::find(VALID_GAME_IDS, table.gameId) == VALID_GAME_IDS.end())
+        return ServerInput::traceSkipped("table", "a game without rules: " + Str::of(table.gameId));
     // A late or repeated answer can name a table while one is being played.
     if (Manager::C().tableController->tableShown()) {
         if (table.tableId == storedTable().tableId)
