@@ -271,6 +271,20 @@ TEST_F(LobbyJourney, APlayerShortOfChipsBuysSomeAndPlays) {
     EXPECT_EQ(host.tables.order()->stake, 500);
 }
 
+TEST_F(LobbyJourney, TheCashierOpensOnlyOnceTheWebServerHasAnsweredWithOffers) {
+    reachLobby();
+    host.web.refuse("/cashier/deposit.php", "503 Service Unavailable");
+    tap("buyChips_btn");
+    advance(2s);
+    await("the request to end", [&] { return !network.awaitsReply(); });
+    EXPECT_FALSE(shows("CashierWindow_mc"));
+    EXPECT_TRUE(canTouch("quickPlay_btn"));
+
+    host.web.refuse("/cashier/deposit.php", "");
+    tap("buyChips_btn");
+    await("the offers", [&] { return shows("row_0.buy_btn"); });
+}
+
 TEST_F(LobbyJourney, AfterALogoutTheNextLoginFindsTheSameLobby) {
     reachLobby();
     const std::string firstToken = host.account.loginToken;
