@@ -1,5 +1,6 @@
 #include "common/communication/BinaryCodec.h"
 #include "common/communication/CommunicationManager.h"
+#include "common/utils/KSTrace.h"
 #include "platform/events/EventLoop.h"
 #include "platform/time/ManualClock.h"
 #include "support/FakeServer.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string hex(std::string_view bytes) {
@@ -146,7 +148,11 @@ TEST_F(Transport, AHandlerThatFailsStillHearsTheNextFrame) {
 }
 
 TEST_F(Transport, EachMessageLeavesAsOneFrameUnlessItIsTooLong) {
+    KSTrace::reset();
+    KSTrace::registerDebugGroup(KSTrace::COMMUNICATION_LOG_GORUP_ID, KSTrace::LOG_ONLY_LEVEL);
     manager.send(Message{"ZZ", "", {std::string(65524, 'x')}});
+    EXPECT_THAT(KSTrace::getLog(), HasSubstr("too long"));
+    KSTrace::reset();
     manager.send(Message{"XX"});
     EXPECT_EQ(hex(std::exchange(peer().written, {})), "0008cf776d2253b446f7");
 

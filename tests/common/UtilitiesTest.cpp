@@ -4,6 +4,7 @@
 #include "common/utils/TreeParser.h"
 #include "common/utils/Vec.h"
 
+#include <QThread>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -42,10 +43,23 @@ TEST(TreeParser, ReadsBranchesAndLeaves) {
         EXPECT_EQ(outline(TreeParser::parseTreeData(text)), tree) << text;
 }
 
-TEST(TreeParser, SurvivesTheDeepestTreeThatAFrameCanHold) {
-    EXPECT_EQ(TreeParser::parseTreeData(std::string(65535, '{')).size(), 1U);
+/// Runs `work` on a stack far smaller than a desktop's main thread has, as a phone's may be.
+void onASmallStack(const std::function<void()>& work) {
+    constexpr unsigned stackSize = 256 * 1024;
+    const std::unique_ptr<QThread> thread{QThread::create(work)};
+    thread->setStackSize(stackSize);
+    thread->start();
+    thread->wait();
+}
 
-    const auto tree = TreeParser::parseTreeData("a" + std::string(32000, '{') + std::string(32000, '}') + "b{c}");
+TEST(TreeParser, SurvivesTheDeepestTreeThatAFrameCanHold) {
+    std::size_t deepest = 0;
+    std::vector<TreeNode> tree;
+    onASmallStack([&] {
+        deepest = TreeParser::parseTreeData(std::string(65535, '{')).size();
+        tree = TreeParser::parseTreeData("a" + std::string(32000, '{') + std::string(32000, '}') + "b{c}");
+    });
+    EXPECT_EQ(deepest, 1U);
     ASSERT_EQ(tree.size(), 2U);
     EXPECT_EQ(outline(tree[1].entries), "<c>");
 }

@@ -3,8 +3,9 @@
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerModel.h"
+#include "models/ActivePlayerModel.h"
 #include "models/TableModel.h"
-#include "support/TestClient.h"
+#include "support/TestTable.h"
 
 #include <gmock/gmock.h>
 
@@ -116,6 +117,25 @@ TEST_F(Connection, TheLobbyIsKeptAliveForAnHour) {
     EXPECT_EQ(client.message(), "invalidLoginToken_txt");
     EXPECT_FALSE(client.lobby.connected());
     EXPECT_EQ(client.lobby.attempts, 1);
+}
+
+TEST(Channels, EachRunsOnlyItsOwnHandlersAndRaisesEveryCode) {
+    TestTable client;
+    client.enter({});
+    std::vector<std::string> events;
+    ListenerGroup listeners;
+    for (const char* code : {"A4", "BH"})
+        listeners.add([&](const Event& event) { events.push_back(event.type); }, Manager::dispatcher(), code);
+    const ActivePlayerModel& user = *Manager::M().activePlayerModel;
+
+    client.lobby.send("BH]token]0[777");
+    client.table.send("A4]token]0[[[[888");
+    EXPECT_EQ(user.balance(), 10000) << "a code of the other channel runs nothing";
+    client.lobby.send("A4]token]0[[[[999");
+    EXPECT_EQ(user.balance(), 999);
+    client.table.send("BH]token]0[555");
+    EXPECT_EQ(user.balance(), 555);
+    EXPECT_THAT(events, ElementsAre("BH", "A4", "A4", "BH"));
 }
 
 class Queue : public Connection {

@@ -58,6 +58,13 @@ void WebServer::serveFile(const std::string& path, std::string bytes) {
     serve(path, [file = std::move(bytes)](const WebRequest&) { return file; });
 }
 
+void WebServer::refuse(const std::string& path, const std::string& status) {
+    if (status.empty())
+        _refusals.erase(path);
+    else
+        _refusals[path] = status;
+}
+
 void WebServer::take(QTcpSocket& socket) {
     QObject::connect(&socket, &QTcpSocket::readyRead, [this, &socket] {
         if (const std::optional<WebRequest> request = parseRequest(socket.peek(socket.bytesAvailable()))) {
@@ -68,6 +75,8 @@ void WebServer::take(QTcpSocket& socket) {
 }
 
 std::string WebServer::answer(const WebRequest& request) const {
+    if (const auto refusal = _refusals.find(request.path); refusal != _refusals.end())
+        return reply(refusal->second, "");
     const auto page = _pages.find(request.path);
     return page == _pages.end() ? reply("404 Not Found", "") : reply("200 OK", page->second(request));
 }

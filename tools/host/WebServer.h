@@ -29,12 +29,16 @@ public:
 
     void serve(const std::string& path, Page page) { _pages[path] = std::move(page); }
     void serveFile(const std::string& path, std::string bytes);
+    /// The path is answered with this status, such as "500 Internal Server Error", and an empty body, until it is
+    /// refused with an empty status.
+    void refuse(const std::string& path, const std::string& status);
 
 private:
     void take(QTcpSocket& socket);
     std::string answer(const WebRequest& request) const;
 
     std::map<std::string, Page> _pages;
+    std::map<std::string, std::string> _refusals;
     Port _port;
 };
 
