@@ -153,7 +153,11 @@ Settings Settings::load(const std::string& path) {
     const std::optional<std::string> text = Files::read(path);
     if (!text)
         throw SettingsError{"the settings file \"" + path + "\" cannot be read"};
-    return fromJson(*text);
+    try {
+        return fromJson(*text);
+    } catch (const SettingsError& error) {
+        throw SettingsError{'"' + path + "\": " + error.what()};
+    }
 }
 
 std::string Settings::configUrl() const {
