@@ -55,7 +55,8 @@ TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
 }
 
 TEST(Settings, AMissingOrMalformedFileIsRefused) {
-    EXPECT_THAT([] { Settings::load("/no/such.json"); }, ThrowsMessage<SettingsError>(HasSubstr("/no/such.json")));
+    for (const char* unreadable : {"/no/such.json", "/dev/zero"})
+        EXPECT_THAT([&] { Settings::load(unreadable); }, ThrowsMessage<SettingsError>(HasSubstr(unreadable)));
     for (const char* text : {"", "{", "[]"})
         EXPECT_THROW(Settings::fromJson(text), SettingsError) << text;
     // The file is named, so that the one line says which of several files is wrong.
