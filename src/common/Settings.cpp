@@ -150,10 +150,16 @@ Settings Settings::fromJson(std::string_view text) {
 }
 
 Settings Settings::load(const std::string& path) {
-    const std::optional<std::string> text = Files::read(path);
+    // Far more than any settings file holds, and a bound for a path such as /dev/zero.
+    constexpr std::size_t maxBytes = std::size_t{1} << 20U;
+    const std::optional<std::string> text = Files::read(path, maxBytes);
     if (!text)
         throw SettingsError{"the settings file \"" + path + "\" cannot be read"};
-    return fromJson(*text);
+    try {
+        return fromJson(*text);
+    } catch (const SettingsError& error) {
+        throw SettingsError{'"' + path + "\": " + error.what()};
+    }
 }
 
 std::string Settings::configUrl() const {

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/net/Url.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -53,9 +55,8 @@ std::string Application::manufacturer() const {
 }
 
 void Application::openAddress(const std::string& url) {
-    const QUrl address{QString::fromStdString(url)};
-    if (address.scheme() == "http" || address.scheme() == "https")
-        QDesktopServices::openUrl(address);
+    if (Url::isWebAddress(url))
+        QDesktopServices::openUrl(QUrl{QString::fromStdString(url)});
 }
 
 void Application::quit() {

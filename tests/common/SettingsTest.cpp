@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace kestrova {
 namespace {
 
@@ -53,9 +55,14 @@ TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
 }
 
 TEST(Settings, AMissingOrMalformedFileIsRefused) {
-    EXPECT_THAT([] { Settings::load("/no/such.json"); }, ThrowsMessage<SettingsError>(HasSubstr("/no/such.json")));
+    for (const char* unreadable : {"/no/such.json", "/dev/zero"})
+        EXPECT_THAT([&] { Settings::load(unreadable); }, ThrowsMessage<SettingsError>(HasSubstr(unreadable)));
     for (const char* text : {"", "{", "[]"})
         EXPECT_THROW(Settings::fromJson(text), SettingsError) << text;
+    // The file is named, so that the one line says which of several files is wrong.
+    const std::string cut = testing::TempDir() + "cut-settings.json";
+    std::ofstream{cut} << "{";
+    EXPECT_THAT([&] { Settings::load(cut); }, ThrowsMessage<SettingsError>(HasSubstr('"' + cut + "\": ")));
 }
 
 TEST(Settings, TheExampleFileIsUsable) {

@@ -164,6 +164,7 @@ void visitMessageWindows(Tour& tour) {
     showMessage<MessageWindow>(tour, "message-bonus", MESSAGE_WINDOW_TYPE_BONUS, "dinamic_bonus_message", {"750"});
     showMessage<MessageWindow>(tour, "message-cashier", MESSAGE_WINDOW_TYPE_OPEN_CASHIER, "insufficientFunds_txt");
     showMessage<MessageDialogWindow>(tour, "question", MESSAGE_WINDOW_TYPE_ALERT, "backToTable_txt");
+    showMessage<MessageDialogWindow>(tour, "question-error", MESSAGE_WINDOW_TYPE_ERROR, "leaveGame_txt");
     showMessage<MessageDialogWindow>(tour, "question-cashier", MESSAGE_WINDOW_TYPE_OPEN_CASHIER,
                                      "insufficientFunds_txt");
 }
