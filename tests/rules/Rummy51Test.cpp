@@ -72,18 +72,22 @@ TEST(Rummy51, AJokerScoresAsTheCardItStandsFor) {
 }
 
 TEST(Rummy51, AddsAndSwitchesOnRuns) {
-    OpenedTable table;
-    expectAdds(table, {
-                          {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
-                          {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
-                          {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
-                          {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
-                          {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
-                          {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
-                      });
-    EXPECT_THAT(table.rules->meldOptions(),
-                testing::ElementsAre(testing::Field(&MeldOption::pos, "L"), testing::Field(&MeldOption::pos, "H")));
-    EXPECT_EQ(table.rules->switchedJokerCount, 2);
+    for (const int game : {GAME_ID_RUMMY51, GAME_ID_RUMMY40}) {
+        SCOPED_TRACE(game);
+        OpenedTable table{game};
+        expectAdds(table,
+                   {
+                       {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
+                       {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
+                       {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
+                       {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
+                       {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
+                       {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
+                   });
+        EXPECT_THAT(table.rules->meldOptions(),
+                    testing::ElementsAre(testing::Field(&MeldOption::pos, "L"), testing::Field(&MeldOption::pos, "H")));
+        EXPECT_EQ(table.rules->switchedJokerCount, 2);
+    }
 }
 
 TEST(Rummy51, AJokerLaidInThisTurnCannotBeWonBack) {
