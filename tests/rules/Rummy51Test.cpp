@@ -29,6 +29,7 @@ TEST(Rummy51, PlacesJokersWhereOnlyOnePlaceFits) {
                                      {.picked = "QH KH AH"},
                                      {.picked = "AH 2H 3H", .result = ERROR_MELD_INVALID_MELD},
                                      {.picked = "2H AH $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "$J $J $J", .result = ERROR_MELD_INVALID_MELD},
                                  });
 }
 
