@@ -299,6 +299,19 @@ TEST_F(Triggers, TheDecisionsReachThePageTheTableAndTheCashier) {
     EXPECT_EQ(network.requestsTo("/cashier/").size(), 1U);
 }
 
+TEST_F(Triggers, OnlyTheDecisionsThatOpenASystemDialogLeaveFullScreen) {
+    logIn();
+    for (const auto& [id, leaves] : {std::pair{DECISION_INVITE_25, true},
+                                     {DECISION_LIKE, true},
+                                     {DECISION_WIN_BRAG, false},
+                                     {DECISION_OPEN_SEND_GIFT, true},
+                                     {DECISION_OPEN_CASHIER, true}}) {
+        stage().setFullScreen(true);
+        receiveRules(rules({decision(id)}));
+        EXPECT_EQ(stage().fullScreen(), !leaves) << id;
+    }
+}
+
 TEST_F(Triggers, EachOperandReadsItsOwnCounter) {
     logIn({.balance = 11});
     user().numGames = 12;

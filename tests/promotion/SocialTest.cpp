@@ -216,14 +216,17 @@ TEST_F(Social, APhoneAuthenticatesOnceUntilItLogsOut) {
 TEST_F(Social, APhoneWithoutTheServiceLogsNobodyIn) {
     client.settings.standInServices = false;
     client.settings.testProfile = {.id = "1001", .firstName = "Tess"};
-    start("Android");
-    client.tap("facebookLogin_btn");
-    client.advance(1s);
-    EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
+    for (const char* phone : {"Android", "iOS"}) {
+        SCOPED_TRACE(phone);
+        start(phone);
+        client.tap("facebookLogin_btn");
+        client.advance(1s);
+        EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
 
-    start("Android");
-    EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
-    EXPECT_TRUE(client.canTouch("guestLogin_btn")) << "the remembered login has failed too";
+        start(phone);
+        EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
+        EXPECT_TRUE(client.canTouch("guestLogin_btn")) << "the remembered login has failed too";
+    }
 }
 
 TEST_F(Social, AOnceOnlyEventIsReportedOncePerUserAcrossRestarts) {
