@@ -243,9 +243,13 @@ TEST_F(Popup, AWaitThatDragsOnCanBeLeft) {
 }
 
 TEST_F(Popup, ALaterPurchaseDoesNotMoveAnotherChain) {
-    show({material("/picture", ACTION_BUY_ITEM, {{"action_param", "1"}, {"external_param", "a"}})});
+    show({material("/picture", ACTION_BUY_ITEM, {{"action_param", "1"}, {"external_param", "a"}}), material("/clip")});
     tapPicture();
     credit();
+    ASSERT_TRUE(promotions().buyItemCallback);
+    promotions().buyItemCallback();
+    EXPECT_TRUE(canTouch("close_mc")) << "nor the next material of its own popup";
+    tap("close_mc");
     advance();
 
     StandIns::hostPage().answering = false;
