@@ -189,6 +189,13 @@ TEST_F(Social, AGiftThatArrivesIsNotedOnTheFriendAndAnyOtherAnswerGoesToTheCalle
     EXPECT_EQ(answers, 4);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(receiver->giftSentTime(), client.clock.unixSeconds() / 86400);
+
+    social().sendGiftChipsRequest("t", "m");
+    const Call toAnyone = calls().at(0);
+    EXPECT_EQ(toAnyone.arguments.at(3), PageValue{""});
+    social().sendGiftChipsRequest("t", "m", "", nullptr, answered);
+    StandIns::hostPage().answer(std::get<std::string>(calls().at(0).arguments.back()), Json::parse("true").value());
+    EXPECT_EQ(answers, 5) << "without a receiver, the caller hears of a gift that arrived";
 }
 
 TEST_F(Social, APhoneAuthenticatesOnceUntilItLogsOut) {
