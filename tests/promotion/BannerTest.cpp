@@ -116,6 +116,18 @@ TEST_F(Banners, ThePressThatLeavesAnOfferDoesNotOpenItAgain) {
     }
 }
 
+TEST_F(Banners, ALateDepositReplyDoesNotEndALaterOffer) {
+    promote({at(MATIRIAL_LOCATION_LOBBY, threeOffer())});
+    tap("action_mc");
+    tap("offer_action_mc");
+    tap("offer_close_mc");
+    tap("action_mc");
+    credit();
+    EXPECT_TRUE(canTouch("offer_action_mc"));
+    tap("offer_action_mc");
+    EXPECT_THAT(bought(), ElementsAre("b,2"));
+}
+
 TEST_F(Banners, ANewBannerEndsTheOfferOfTheOldOne) {
     promote({at(MATIRIAL_LOCATION_LOBBY, threeOffer())});
     tap("action_mc");

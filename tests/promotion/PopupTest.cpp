@@ -243,9 +243,13 @@ TEST_F(Popup, AWaitThatDragsOnCanBeLeft) {
 }
 
 TEST_F(Popup, ALaterPurchaseDoesNotMoveAnotherChain) {
-    show({material("/picture", ACTION_BUY_ITEM, {{"action_param", "1"}, {"external_param", "a"}})});
+    show({material("/picture", ACTION_BUY_ITEM, {{"action_param", "1"}, {"external_param", "a"}}), material("/clip")});
     tapPicture();
     credit();
+    ASSERT_TRUE(promotions().buyItemCallback);
+    promotions().buyItemCallback();
+    EXPECT_TRUE(canTouch("close_mc")) << "nor the next material of its own popup";
+    tap("close_mc");
     advance();
 
     StandIns::hostPage().answering = false;
@@ -297,6 +301,19 @@ TEST_F(Triggers, TheDecisionsReachThePageTheTableAndTheCashier) {
     EXPECT_FALSE(Manager::M().tableModel->win);
     EXPECT_TRUE(promotions().win);
     EXPECT_EQ(network.requestsTo("/cashier/").size(), 1U);
+}
+
+TEST_F(Triggers, OnlyTheDecisionsThatOpenASystemDialogLeaveFullScreen) {
+    logIn();
+    for (const auto& [id, leaves] : {std::pair{DECISION_INVITE_25, true},
+                                     {DECISION_LIKE, true},
+                                     {DECISION_WIN_BRAG, false},
+                                     {DECISION_OPEN_SEND_GIFT, true},
+                                     {DECISION_OPEN_CASHIER, true}}) {
+        stage().setFullScreen(true);
+        receiveRules(rules({decision(id)}));
+        EXPECT_EQ(stage().fullScreen(), !leaves) << id;
+    }
 }
 
 TEST_F(Triggers, EachOperandReadsItsOwnCounter) {

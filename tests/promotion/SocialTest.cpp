@@ -189,6 +189,13 @@ TEST_F(Social, AGiftThatArrivesIsNotedOnTheFriendAndAnyOtherAnswerGoesToTheCalle
     EXPECT_EQ(answers, 4);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(receiver->giftSentTime(), client.clock.unixSeconds() / 86400);
+
+    social().sendGiftChipsRequest("t", "m");
+    const Call toAnyone = calls().at(0);
+    EXPECT_EQ(toAnyone.arguments.at(3), PageValue{""});
+    social().sendGiftChipsRequest("t", "m", "", nullptr, answered);
+    StandIns::hostPage().answer(std::get<std::string>(calls().at(0).arguments.back()), Json::parse("true").value());
+    EXPECT_EQ(answers, 5) << "without a receiver, the caller hears of a gift that arrived";
 }
 
 TEST_F(Social, APhoneAuthenticatesOnceUntilItLogsOut) {
@@ -216,14 +223,17 @@ TEST_F(Social, APhoneAuthenticatesOnceUntilItLogsOut) {
 TEST_F(Social, APhoneWithoutTheServiceLogsNobodyIn) {
     client.settings.standInServices = false;
     client.settings.testProfile = {.id = "1001", .firstName = "Tess"};
-    start("Android");
-    client.tap("facebookLogin_btn");
-    client.advance(1s);
-    EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
+    for (const char* phone : {"Android", "iOS"}) {
+        SCOPED_TRACE(phone);
+        start(phone);
+        client.tap("facebookLogin_btn");
+        client.advance(1s);
+        EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
 
-    start("Android");
-    EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
-    EXPECT_TRUE(client.canTouch("guestLogin_btn")) << "the remembered login has failed too";
+        start(phone);
+        EXPECT_THAT(client.lobby.received("G0"), IsEmpty());
+        EXPECT_TRUE(client.canTouch("guestLogin_btn")) << "the remembered login has failed too";
+    }
 }
 
 TEST_F(Social, AOnceOnlyEventIsReportedOncePerUserAcrossRestarts) {

@@ -96,6 +96,42 @@ TEST(Canasta, AnAddIsNotTakenForGoingOutWhenTheMeldIsAsLongAsTheHand) {
                       });
 }
 
+TEST(Canasta, AnAddIsJudgedAsTheMeldItMakes) {
+    const struct {
+        const char* card;
+        const char* onto;
+        ValidationResult result;
+        int hand = 10;
+        const char* pile = "";
+    } adds[] = {
+        {.card = "7D", .onto = "7H 7S 7C", .result = SEND_CANASTA_VALIDATE_PICKUP, .pile = "5H9C7D"},
+        {.card = "KC", .onto = "KH KS KD", .result = ERROR_PICKED_UP_CARD_NOT_USED, .pile = "5H9C7D"},
+        {.card = "2C", .onto = "7H 7S 2D", .result = ERROR_WILDCARD_COUNT_VIOLATION},
+        {.card = "2C", .onto = "KH KS KD KC KC 2D 2S $J", .result = ERROR_MAX_WILDCARD_COUNT_VIOLATION},
+        {.card = "3S", .onto = "3C 3S 3C", .result = ERROR_BLACK_THREE_LAST_MELD},
+        {.card = "2D", .onto = "3C 3S 3C", .result = ERROR_MELD_BLACK_THREE_WITH_JOKERS, .hand = 2},
+    };
+    for (const auto& row : adds) {
+        SCOPED_TRACE(std::string{row.card} + " onto " + row.onto);
+        Table table;
+        table.holdAny(row.hand);
+        table.user->setPickedUpCard(row.pile);
+        table.rules->validateMinInitialMeldScore = true;
+        MeldModel& meld = table.lay(row.onto, MELD_TYPE_SET);
+        EXPECT_EQ(table.add(row.card, meld), row.result);
+        EXPECT_EQ(table.rules->validatePickupSent, row.result == SEND_CANASTA_VALIDATE_PICKUP);
+        const bool accepted = CanastaGameLogic::isAccepted(row.result);
+        EXPECT_EQ(notation(meld.cards), accepted ? std::string{row.onto} + " " + row.card : row.onto);
+    }
+
+    // A new meld beside one of its rank confirms the pickup too.
+    Table table;
+    table.rules->validateMinInitialMeldScore = true;
+    table.own("7H 7S 7C");
+    table.user->setPickedUpCard("5H7D");
+    EXPECT_EQ(table.meld("7D 7S 2D"), SEND_VALIDATE_PICKUP_AND_SAME_RANK);
+}
+
 TEST(Canasta, GoingOutTakesTwoCanastas) {
     Table table;
     MeldModel& kings = table.own("KH KS KD");

@@ -22,6 +22,8 @@ TEST(Gin, AKnockNeedsLittleDeadwood) {
         {2, "2H KD", "KD", VALIDATION_SUCSSES},
         {1, "AH KD", "KD", ERROR_KNOCK_INVALID_KNOCK}, // an ace turned up demands gin
         {1, "KD", "KD", VALIDATION_SUCSSES},
+        {0, "AH KD", "KD", ERROR_KNOCK_INVALID_KNOCK}, // no card turned up
+        {0, "KD", "KD", VALIDATION_SUCSSES},
         {10, "AH KD", "", ERROR_KNOCK_NO_CARDS_SELECTED},
         {10, "AH KD", "AH KD", ERROR_KNOCK_MANY_CARDS_SELECTED},
     };
@@ -41,6 +43,9 @@ TEST(Gin, NobodyDiscardsAfterMeldingOrAKnock) {
     GinTable knocked{GAME_ID_GIN};
     knocked.table->lastGinTurn = true;
     EXPECT_EQ(knocked.discard("KD"), ERROR_DISCARD_AFTER_KNOCK);
+    // The answer to a knock may lay down the whole hand.
+    knocked.hold("5H 6H 7H");
+    EXPECT_EQ(knocked.meld("5H 6H 7H"), VALIDATION_SUCSSES);
 }
 
 TEST(Gin, ALayOffGoesOntoTheMeldAndItsCopyEvenAsTheLastCard) {

@@ -38,6 +38,34 @@ private:
     std::vector<Handle> _subscriptions;
 };
 
+TEST(Cards, TheDisplayTheRulesAndThePointsValueACardApart) {
+    const struct {
+        const char* code;
+        int shownHigh, shownLow, rankHigh, rankLow, pointsHigh, pointsLow;
+    } values[] = {
+        {"$J", 25, 25, 0, 0, 0, 0},     {"BG", -1, -1, 0, 0, 0, 0},     {"AS", 14, 1, 14, 1, 11, 1},
+        {"KH", 13, 13, 13, 13, 10, 10}, {"0H", 10, 10, 10, 10, 10, 10}, {"7C", 7, 7, 7, 7, 7, 7},
+    };
+    for (const auto& row : values) {
+        SCOPED_TRACE(row.code);
+        const CardModel card{row.code};
+        EXPECT_EQ(card.getCardValue(true), row.shownHigh);
+        EXPECT_EQ(card.getCardValue(false), row.shownLow);
+        EXPECT_EQ(GameLogic::getCardValue(card, true), row.rankHigh);
+        EXPECT_EQ(GameLogic::getCardValue(card, false), row.rankLow);
+        EXPECT_EQ(GameLogic::getCardScore(card, true), row.pointsHigh);
+        EXPECT_EQ(GameLogic::getCardScore(card, false), row.pointsLow);
+    }
+    for (const auto& [value, rank] :
+         {std::pair{1, "A"}, {14, "A"}, {10, "0"}, {11, "J"}, {13, "K"}, {0, "0"}, {15, "15"}})
+        EXPECT_EQ(GameLogic::getCardRankByValue(value), rank) << value;
+
+    CardModel queen{"QH"};
+    queen.rank = 'K';
+    EXPECT_EQ(queen.cardStr, "QH");
+    EXPECT_EQ(queen.toString(), "KH");
+}
+
 TEST_F(Models, AHandLosesTheFirstOfEqualCardsAndClearsFromTheBack) {
     HandModel& hand = *game.user->hand;
     game.hold("7H 2C 7H KD");

@@ -1,4 +1,5 @@
 #include "gameEngine/CanastaGameLogic.h"
+#include "gameEngine/GinGameLogic.h"
 #include "gameEngine/Rummy51GameLogic.h"
 #include "rules/RulesTable.h"
 
@@ -90,6 +91,36 @@ TEST(Rules, NoSelectionLosesOrMakesACard) {
         }
         EXPECT_GT(melds, 50);
         EXPECT_GT(adds, 50);
+    }
+}
+
+/// The selections that a random draw may miss.
+TEST(Rules, OddSelectionsLoseOrMakeNoCardEither) {
+    const char* const selections[] = {"$J $J $J", "$J $J $J $J", "2C 2H 2S", "2C $J 2C",       "7H 7H 7H", "xx xx xx",
+                                      "BG BG 5H", "$H 5J 7C",    "5H 6H 7",  "7H 7S 7D 7C 7H", ""};
+    const char* const laid[] = {"5H $J 7H", "7H 7S $J", "$J $J", "2C 2H", ""};
+    for (const int game : VALID_GAME_IDS) {
+        for (const char* picked : selections) {
+            SCOPED_TRACE(std::to_string(game) + ": " + picked);
+            RulesTable table{game};
+            if (const auto rules = std::dynamic_pointer_cast<Rummy51GameLogic>(table.rules))
+                rules->validateMinInitialMeldScore = true;
+            if (table.meld(picked) == VALIDATION_SUCSSES) {
+                EXPECT_EQ(sorted(codesOf(table.tried->cards)), sorted(packed(picked)));
+            }
+            table.discard(picked);
+            table.rules->validatePickup(cards(picked));
+            if (const auto gin = std::dynamic_pointer_cast<GinGameLogic>(table.rules))
+                gin->validateKnock(cards(picked));
+
+            bool isSet = false;
+            for (const char* onto : laid) {
+                MeldModel& meld = table.lay(onto, (isSet = !isSet) ? MELD_TYPE_SET : MELD_TYPE_RUN);
+                for (const std::string& card : CardCode::split(packed(picked)))
+                    addKeepsEveryCard(table, card, meld);
+                addKeepsEveryCard(table, "7", meld);
+            }
+        }
     }
 }
 

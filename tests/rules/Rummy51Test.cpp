@@ -17,6 +17,7 @@ TEST(Rummy51, PlacesJokersWhereOnlyOnePlaceFits) {
                                      {.picked = "KH AH $J", .laid = "$J KH AH"},
                                      {.picked = "3H AH $J", .laid = "AH $J 3H"},
                                      {.picked = "2H AH $J", .laid = "AH 2H $J"},
+                                     {.picked = "5H 6H 7H 9H $J", .laid = "5H 6H 7H $J 9H"},
                                      {.picked = "$J 7S 7H", .laid = "7S 7H $J", .type = MELD_TYPE_SET},
                                      {.picked = "JH AH $J", .result = ERROR_MELD_INVALID_MELD},
                                      {.picked = "7H 7S 7D $J $J", .result = ERROR_MELD_INVALID_MELD},
@@ -28,6 +29,7 @@ TEST(Rummy51, PlacesJokersWhereOnlyOnePlaceFits) {
                                      {.picked = "QH KH AH"},
                                      {.picked = "AH 2H 3H", .result = ERROR_MELD_INVALID_MELD},
                                      {.picked = "2H AH $J", .result = ERROR_MELD_INVALID_MELD},
+                                     {.picked = "$J $J $J", .result = ERROR_MELD_INVALID_MELD},
                                  });
 }
 
@@ -41,6 +43,7 @@ TEST(Rummy51, OffersEveryPlaceForSpareJokers) {
         {GAME_ID_RUMMY51, "5H $J $J", {"R $J $J 5H", "R 5H $J $J", "R $J 5H $J", "S 5H $J $J"}},
         {GAME_ID_RUMMY51, "AH $J $J", {"R $J $J AH", "R AH $J $J", "S AH $J $J"}},
         {GAME_ID_RUMMY40, "AH $J $J", {"R $J $J AH", "S AH $J $J"}},
+        {GAME_ID_RUMMY40, "QH KH $J", {"R $J QH KH", "R QH KH $J"}},
         {GAME_ID_RUMMY51, "$J $J 5H $J", {"R $J $J $J 5H", "R 5H $J $J $J", "S 5H $J $J"}},
         {GAME_ID_RUMMY51, "$J $J 2H", {"S 2H $J $J"}},
     };
@@ -70,18 +73,22 @@ TEST(Rummy51, AJokerScoresAsTheCardItStandsFor) {
 }
 
 TEST(Rummy51, AddsAndSwitchesOnRuns) {
-    OpenedTable table;
-    expectAdds(table, {
-                          {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
-                          {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
-                          {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
-                          {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
-                          {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
-                          {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
-                      });
-    EXPECT_THAT(table.rules->meldOptions(),
-                testing::ElementsAre(testing::Field(&MeldOption::pos, "L"), testing::Field(&MeldOption::pos, "H")));
-    EXPECT_EQ(table.rules->switchedJokerCount, 2);
+    for (const int game : {GAME_ID_RUMMY51, GAME_ID_RUMMY40}) {
+        SCOPED_TRACE(game);
+        OpenedTable table{game};
+        expectAdds(table,
+                   {
+                       {.card = "6H", .onto = "5H $J 7H", .gives = "5H 6H 7H", .result = VALIDATION_SWITCH_SUCSSES},
+                       {.card = "KH", .onto = "$J $J AH", .gives = "$J KH AH", .result = VALIDATION_SWITCH_SUCSSES},
+                       {.card = "6S", .onto = "5H $J 7H", .result = ERROR_ADD_INVALID_ADD},
+                       {.card = "8H", .onto = "5H $J 7H", .gives = "5H $J 7H 8H", .pos = "H"},
+                       {.card = "$J", .onto = "QH KH AH", .gives = "$J QH KH AH", .pos = "L"},
+                       {.card = "$J", .onto = "5H 6H 7H", .result = ERROR_MELD_SHOW_ADD_OPTIONS},
+                   });
+        EXPECT_THAT(table.rules->meldOptions(),
+                    testing::ElementsAre(testing::Field(&MeldOption::pos, "L"), testing::Field(&MeldOption::pos, "H")));
+        EXPECT_EQ(table.rules->switchedJokerCount, 2);
+    }
 }
 
 TEST(Rummy51, AJokerLaidInThisTurnCannotBeWonBack) {
@@ -132,19 +139,23 @@ TEST(Rummy51, GoingOutNeedsNoOpeningScore) {
 }
 
 TEST(Rummy51, EveryWonJokerIsPlacedHoweverOftenTheDiscardIsTried) {
-    OpenedTable table;
-    table.rules->switchedJokerCount = 2;
-    table.stage("5H $J 7H");
-    EXPECT_EQ(table.discard("9C"), ERROR_DISCARD_UNUSED_SWITCHED_JOKER);
-    EXPECT_EQ(table.discard("9C"), ERROR_DISCARD_UNUSED_SWITCHED_JOKER);
+    for (const int game : {GAME_ID_RUMMY51, GAME_ID_RUMMY40}) {
+        SCOPED_TRACE(game);
+        OpenedTable table{game};
+        ASSERT_EQ(table.add("6H", table.lay("5H $J 7H")), VALIDATION_SWITCH_SUCSSES);
+        ASSERT_EQ(table.add("6S", table.lay("5S $J 7S")), VALIDATION_SWITCH_SUCSSES);
+        table.stage("8C 9C $J");
+        EXPECT_EQ(table.discard("9C"), ERROR_DISCARD_UNUSED_SWITCHED_JOKER);
+        EXPECT_EQ(table.discard("9C"), ERROR_DISCARD_UNUSED_SWITCHED_JOKER);
 
-    table.add("$J", table.lay("QH KH AH"));
-    table.stage("5S $J 7S");
-    EXPECT_EQ(table.discard(""), ERROR_DISCARD_NO_CARDS_SELECTED);
-    EXPECT_EQ(table.rules->switchedJokerCount, 2);
-    EXPECT_EQ(table.discard("9C"), VALIDATION_SUCSSES);
-    // The third joker is no credit against the next turn's switch.
-    EXPECT_EQ(table.rules->switchedJokerCount, 0);
+        table.add("$J", table.lay("QH KH AH"));
+        table.stage("5D $J 7D");
+        EXPECT_EQ(table.discard(""), ERROR_DISCARD_NO_CARDS_SELECTED);
+        EXPECT_EQ(table.rules->switchedJokerCount, 2);
+        EXPECT_EQ(table.discard("9C"), VALIDATION_SUCSSES);
+        // The third joker is no credit against the next turn's switch.
+        EXPECT_EQ(table.rules->switchedJokerCount, 0);
+    }
 }
 
 TEST(Rummy40, ThePickedUpCardGoesIntoANewMeldWhateverIsDiscarded) {

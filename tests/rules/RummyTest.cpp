@@ -61,5 +61,36 @@ TEST(Rules, EveryGameDiscardsExactlyOneCard) {
     EXPECT_EQ(RulesTable{GAME_ID_RUMMY500}.rules, nullptr);
 }
 
+TEST(Rules, EveryGameJudgesTheSizeOfAMeldAndAnAdd) {
+    // Canasta lets the last card go out, if two canastas are down; the others keep it for the discard.
+    const struct {
+        int game;
+        ValidationResult lastCards;
+    } games[] = {
+        {GAME_ID_GIN, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_OKLAHOMA, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_RUMMY, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_RUMMY51, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_RUMMY40, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_BURRACO, ERROR_NO_CARD_TO_DISCARD},
+        {GAME_ID_CANASTA, ERROR_CANASTA_MELDS_COUNT_VIOLATION},
+    };
+    for (const auto& row : games) {
+        SCOPED_TRACE(row.game);
+        RulesTable table{row.game};
+        MeldModel& meld = table.lay("7H 7S 7D", MELD_TYPE_SET);
+        EXPECT_EQ(table.meld("7C 7C"), ERROR_MELD_MIN_CARDS);
+        EXPECT_EQ(table.add("", meld), ERROR_ADD_NO_CARDS_SELECTED);
+        EXPECT_EQ(table.add("7C 7C", meld), ERROR_ADD_MANY_CARDS_SELECTED);
+        EXPECT_EQ(table.rules->validatePickup(cards("5H 7C")), VALIDATION_SUCSSES);
+
+        table.hold("7C 7C 7C");
+        EXPECT_EQ(table.meld("7C 7C 7C"), row.lastCards);
+        table.hold("7C");
+        EXPECT_EQ(table.add("7C", meld), row.lastCards);
+        EXPECT_EQ(notation(meld.cards), "7H 7S 7D");
+    }
+}
+
 } // namespace
 } // namespace kestrova

@@ -32,8 +32,9 @@ void BannerView::onTap() {
         return;
 
     _offerRunning = material->isThreeOfferType();
-    const Callback endOffer = [held = std::weak_ptr{ref<BannerView>()}] {
-        if (const Ref<BannerView> banner = held.lock())
+    // The store calls back at every deposit reply until the next purchase: a late one must not end a later offer.
+    const Callback endOffer = [held = std::weak_ptr{ref<BannerView>()}, offer = ++_offers] {
+        if (const Ref<BannerView> banner = held.lock(); banner && banner->_offers == offer)
             banner->threeOferCallback();
     };
     Manager::C().promotionManager->executeAction(*material, _offerRunning ? endOffer : Callback{});

@@ -31,6 +31,8 @@ private:
 
     Ref<MarketingMaterial> _material;
     bool _offerRunning = false;
+    /// How many offers have been opened here, so that each callback knows its own.
+    int _offers = 0;
 };
 
 } // namespace kestrova
