@@ -185,6 +185,13 @@ TEST_F(Visits, AReconnectAllowsNoMoveThatWasBarredBefore) {
     enterNext({.gameId = GAME_ID_BURRACO, .hand = "KD QC 9C", .taken = "9C*", .pile = ""});
     discard("9C");
     EXPECT_THAT(sent(), IsEmpty()) << "a lone card cannot go straight back to the pile";
+    enterNext({.gameId = GAME_ID_BURRACO,
+               .hand = "7S",
+               .taken = "7S",
+               .melds = {{.owner = 1, .cards = "$J 5S 6S"}},
+               .sideStockTaken = true});
+    add("7S", 1);
+    EXPECT_THAT(sent(), Not(Contains("BA 11"))) << "the side stock has been taken";
 
     // Another knock card is that of a later round.
     for (const std::string knockCard : {"QC", "JC"}) {
