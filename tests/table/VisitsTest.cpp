@@ -1,5 +1,6 @@
 #include "table/TableFixture.h"
 
+#include "common/utils/KSTrace.h"
 #include "controllers/LobbyController.h"
 #include "controllers/StartupController.h"
 #include "controllers/TableRules.h"
@@ -225,8 +226,13 @@ TEST_F(Visits, LeavingStopsTheTableSoThatTheNextOneRuns) {
             EXPECT_EQ(sent().size(), forced ? 0 : 1);
             EXPECT_EQ(lobby.lastReceived(), "A4]token]");
             EXPECT_EQ(cardsInFlight(), 0);
-            if (forced)
+            if (forced) {
+                // The line to the table stays open, but no table is shown.
+                KSTrace::clearLog();
                 table.send(animation);
+                EXPECT_THAT(KSTrace::getLog(), testing::HasSubstr("no table is shown"));
+                EXPECT_FALSE(queueHeld());
+            }
 
             enter({.gameId = GAME_ID_RUMMY40, .hand = "2C 4C", .taken = "4C"});
             advance(10s);
