@@ -120,6 +120,12 @@ TEST_F(Visits, ASnapshotSeatsTheUserAtTheBottomAndKnowsWhoMayStillPass) {
         for (const auto& seat : tableModel().seats())
             EXPECT_EQ(seat->seatId, std::exchange(seatId, seatId % 4 + 1));
     }
+
+    // A watcher sees the next table from seat 1, whichever seat the user had at the last one.
+    enterNext({.seats = {1, 2, 3, 4}, .userSeat = 0});
+    int seatId = 1;
+    for (const auto& seat : tableModel().seats())
+        EXPECT_EQ(seat->seatId, seatId++);
 }
 
 TEST_F(Visits, AReconnectReplacesTheTableAndTheTurnCanBeFinished) {
