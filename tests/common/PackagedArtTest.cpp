@@ -4,6 +4,7 @@
 #include "models/AssetsModel.h"
 #include "platform/display/package/ClipPackage.h"
 #include "platform/storage/AppFiles.h"
+#include "rules/RulesTable.h"
 #include "support/StandIns.h"
 #include "support/TestClient.h"
 
@@ -103,6 +104,19 @@ TEST_F(PackagedArt, EffectsAreShortDistinctAndHaveRoomToBeDoubled) {
         distinct.insert(std::move(wave.samples));
     }
     EXPECT_EQ(distinct.size(), AssetsModel::sounds().size());
+}
+
+TEST_F(PackagedArt, EachRulesPageShowsTheRunsThatTheRulesAllowAnAceIn) {
+    const ClipPackage skin = package(ASSETS_FOLDER + std::string{SKIN_URL_MAP.front().second});
+    for (const int gameId : {GAME_ID_GIN, GAME_ID_RUMMY, GAME_ID_RUMMY51, GAME_ID_OKLAHOMA, GAME_ID_RUMMY40}) {
+        SCOPED_TRACE(gameId);
+        const Ref<Clip> page = skin.instantiate("Rules_" + Str::of(gameId) + "_mc");
+        for (const auto& [run, badge] : {std::pair{"AH 2H 3H", "lowAceRun_mc"}, {"QS KS AS", "highAceRun_mc"}}) {
+            RulesTable table{gameId};
+            const bool allowed = table.meld(run) == VALIDATION_SUCSSES;
+            EXPECT_TRUE(page->find(std::string{badge} + (allowed ? ".allowed_mc" : ".refused_mc"))) << run;
+        }
+    }
 }
 
 TEST_F(PackagedArt, EveryPostHasItsPictureAndEveryPostedGiftItsClip) {
