@@ -50,6 +50,14 @@ TEST_F(Echoes, AWatcherSeesEveryMoveAndSendsNothing) {
         EXPECT_EQ(cardsAt(1), 6);
         EXPECT_EQ(hand(), "");
         EXPECT_EQ(message(), "");
+
+        const double balance = user().balance();
+        const std::vector<Row> results{{"Boris", "", "", 20, 20, 500, "player3"},
+                                       {"Ada", "", "KD", 5, 5, 0, "player1"}};
+        table.send(Message{"BB", "", {7, results, 1, "", 1}}.body());
+        EXPECT_EQ(pile(), "");
+        EXPECT_EQ(cardsAt(3), 0);
+        EXPECT_EQ(std::pair(user().numGames, user().balance()), std::pair(0, balance)) << "a watcher has no outcome";
         EXPECT_THAT(sent(), IsEmpty());
     }
 }

@@ -195,6 +195,16 @@ TEST_F(Moves, GinPassesAndKnocks) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Moves, TakingTheUpcardEndsTheChanceToPass) {
+    enter({.gameId = GAME_ID_GIN, .hand = "3H 4H KD", .passStatus = PASS_PICKUP_ALLOWED});
+    EXPECT_TRUE(shows("pass_btn"));
+    tap("discard_btn");
+    EXPECT_THAT(sent(), ElementsAre("BA 1 9C"));
+    play({.command = CMD_PICKUP, .cards = "9C"});
+    EXPECT_EQ(user().passStatus(), DRAW_PICKUP_ALLOWED);
+    EXPECT_FALSE(shows("pass_btn"));
+}
+
 TEST_F(Moves, AKnockIsAnsweredByLayingOffUnlessItWasGin) {
     for (const int deadwood : {0, 7}) {
         enterNext({.gameId = GAME_ID_OKLAHOMA, .turn = 3, .hand = "8S 3H 4H 5H KD"});
@@ -210,6 +220,29 @@ TEST_F(Moves, AKnockIsAnsweredByLayingOffUnlessItWasGin) {
     add("8S", 1);
     tap("done_btn.btn");
     EXPECT_THAT(sent(), ElementsAre("BA 5 8S 1 H", "BA 4 3H4H5H R", "BA 8"));
+}
+
+TEST_F(Moves, ADoneHandsOnTheLayOffAndTheServersDoneTakesBackWhatItNeverHeard) {
+    enter({.gameId = GAME_ID_OKLAHOMA, .seats = {1, 2, 3}, .turn = 2, .hand = "8S 3H 4H 5H KD"});
+    play({.seat = 2, .command = CMD_MELD, .cards = "5S 6S 7S", .meld = 1});
+    play({.seat = 2, .command = CMD_KNOCK, .cards = "QC", .next = 3, .deadwood = 4});
+    play({.seat = 3, .command = CMD_DONE, .next = 1, .deadwood = 9});
+    EXPECT_THAT(sent(), ElementsAre("B8"));
+    EXPECT_EQ(Manager::C().tableController->playerAt(3)->deadwoodValue(), 9);
+
+    startTurn(1);
+    add("8S", 1);
+    tap("undo_btn.btn");
+    EXPECT_EQ(hand(), "8S 3H 4H 5H KD");
+    add("8S", 1);
+    meld("3H 4H 5H");
+    // The time runs out before the user taps Done.
+    play({.command = CMD_DONE, .next = 0, .deadwood = 10});
+    EXPECT_THAT(melds(), ElementsAre("1: 5S 6S 7S"));
+    EXPECT_EQ(hand(), "8S 3H 4H 5H KD");
+    EXPECT_EQ(user().deadwoodValue(), 10);
+    EXPECT_FALSE(shows("done_btn"));
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(Moves, JokersAreWonAndPlacedWhereTheUserChooses) {
@@ -279,7 +312,9 @@ TEST_F(Moves, BurracoSendsEachMoveOnceAroundTheSideStock) {
     meld("4C 5C 6C");
     tap("undo_btn.btn");
     EXPECT_EQ(melds(), staged);
+    // The rules still count them as this turn's.
     EXPECT_EQ(Manager::M().meldAraeModel->tempAdds.size(), 2);
+    EXPECT_EQ(Manager::M().meldAraeModel->tempSwitches.size(), 1);
     add("0S", 1);
     discard("KD");
     EXPECT_THAT(sent(), ElementsAre("BA 5 0S 1 H", "BA 3 KD"));

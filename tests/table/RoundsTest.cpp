@@ -66,8 +66,9 @@ TEST_F(Rounds, TheDrawSeatsThePlayersAndTheDealFillsTheTable) {
 }
 
 TEST_F(Rounds, OnlyAPlayerInSeatOneAcknowledgesTheDeal) {
-    for (const int userSeat : {3, 0}) {
-        enterNext({.userSeat = userSeat, .turn = 0, .pile = ""});
+    for (const auto& [userSeat, status] :
+         {std::pair{3, PLAYER_STATUS_IN}, {0, PLAYER_STATUS_IN}, {1, PLAYER_STATUS_AUTO}}) {
+        enterNext({.userSeat = userSeat, .status = status, .turn = 0, .pile = ""});
         startRound({.hand = TEN_CARDS});
         EXPECT_EQ(hand(), userSeat == 0 ? "" : TEN_CARDS);
         EXPECT_EQ(cardsAt(1), 10);
@@ -177,6 +178,8 @@ TEST_F(Rounds, ATournamentEliminatesAndPaysOut) {
     EXPECT_EQ(user().xp, 77);
     EXPECT_EQ(user().numLose, 1);
     EXPECT_EQ(Manager::M().resultTableModel->tournamentPayoutMap.at("player3"), 700);
+    advance();
+    EXPECT_THAT(audio.takePlayed(), Contains("Loser.mp3"));
 }
 
 TEST_F(Rounds, ACancelledRoundIsRefundedAndLeft) {

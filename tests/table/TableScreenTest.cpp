@@ -188,6 +188,17 @@ TEST_P(TableLayout, TwentyFiveCardsOfCanastaWithRedThrees) {
            .redThrees = {{1, "3H 3D 3H 3D"}, {3, "3H 3D 3H 3D"}}});
     EXPECT_FALSE(shows("seat_left"));
     expectInEachDeckStyle({"undo_pickup_btn", "seat_bottom.redThreePlaceHolder", "seat_top.redThreePlaceHolder"});
+
+    // The widest index, a ten's, still shows whole beside the next card.
+    tableModel().setUserCradsTypeSelection(TWO_COLORS_DECK);
+    const CardViews held = Manager::C().tableController->handView()->cardViews();
+    for (std::size_t index = 0; index + 1 < held.size(); ++index) {
+        if (held[index]->cardStr.starts_with('0')) {
+            EXPECT_LT(held[index]->getChildAt(0)->ref<Clip>()->label("card_lbl")->stageBounds().right(),
+                      held[index + 1]->stageBounds().x)
+                << held[index]->cardStr;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TabletAndPhone, TableLayout, testing::Values(std::pair{1024, 768}, std::pair{1560, 720}));

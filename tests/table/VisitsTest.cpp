@@ -1,5 +1,6 @@
 #include "table/TableFixture.h"
 
+#include "common/utils/KSTrace.h"
 #include "controllers/LobbyController.h"
 #include "controllers/StartupController.h"
 #include "controllers/TableRules.h"
@@ -137,6 +138,12 @@ TEST_F(Visits, ASnapshotSeatsTheUserAtTheBottomAndKnowsWhoMayStillPass) {
         for (const auto& seat : tableModel().seats())
             EXPECT_EQ(seat->seatId, std::exchange(seatId, seatId % 4 + 1));
     }
+
+    // A watcher sees the next table from seat 1, whichever seat the user had at the last one.
+    enterNext({.seats = {1, 2, 3, 4}, .userSeat = 0});
+    int seatId = 1;
+    for (const auto& seat : tableModel().seats())
+        EXPECT_EQ(seat->seatId, seatId++);
 }
 
 TEST_F(Visits, AReconnectReplacesTheTableAndTheTurnCanBeFinished) {
@@ -203,6 +210,13 @@ TEST_F(Visits, AReconnectAllowsNoMoveThatWasBarredBefore) {
     enterNext({.gameId = GAME_ID_BURRACO, .hand = "KD QC 9C", .taken = "9C*", .pile = ""});
     discard("9C");
     EXPECT_THAT(sent(), IsEmpty()) << "a lone card cannot go straight back to the pile";
+    enterNext({.gameId = GAME_ID_BURRACO,
+               .hand = "7S",
+               .taken = "7S",
+               .melds = {{.owner = 1, .cards = "$J 5S 6S"}},
+               .sideStockTaken = true});
+    add("7S", 1);
+    EXPECT_THAT(sent(), Not(Contains("BA 11"))) << "the side stock has been taken";
 
     // Another knock card is that of a later round.
     for (const std::string knockCard : {"QC", "JC"}) {
@@ -236,8 +250,13 @@ TEST_F(Visits, LeavingStopsTheTableSoThatTheNextOneRuns) {
             EXPECT_EQ(sent().size(), forced ? 0 : 1);
             EXPECT_EQ(lobby.lastReceived(), "A4]token]");
             EXPECT_EQ(cardsInFlight(), 0);
-            if (forced)
+            if (forced) {
+                // The line to the table stays open, but no table is shown.
+                KSTrace::clearLog();
                 table.send(animation);
+                EXPECT_THAT(KSTrace::getLog(), testing::HasSubstr("no table is shown"));
+                EXPECT_FALSE(queueHeld());
+            }
 
             enter({.gameId = GAME_ID_RUMMY40, .hand = "2C 4C", .taken = "4C"});
             advance(10s);

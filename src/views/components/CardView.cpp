@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view SUITS = "CDHS";
 constexpr int TEN = 10;
+/// A big ten's index is narrowed so that, like the others, it stays within the strip that a 25-card hand leaves of
+/// each card.
+constexpr double TEN_INDEX_NARROWING = 0.66;
 
 /// By size class, from 1.
 constexpr double CARD_SCALES[] = {1.6, 0.82, 0.78, 0.65};
@@ -44,7 +47,10 @@ Ref<Clip> makeCardFace(const CardModel& card, bool big) {
     const std::string rank{card.rank};
     Ref<Clip> face = AssetsModel::getCardMC(suit, big).create();
     const int value = card.getCardValue(true);
-    face->label("card_lbl")->setText(value > TEN ? rank : std::to_string(value));
+    const Ref<TextField> index = face->label("card_lbl");
+    index->setText(value > TEN ? rank : std::to_string(value));
+    if (big && value == TEN)
+        index->setScaleX(index->scaleX() * TEN_INDEX_NARROWING);
     if (big) {
         const Ref<Clip> sign = AssetsModel::getCardSign(suit, rank).create();
         sign->name = "sign";
