@@ -76,6 +76,23 @@ TEST_F(Rounds, OnlyAPlayerInSeatOneAcknowledgesTheDeal) {
     }
 }
 
+TEST_F(Rounds, EveryGameDealsToItsPlayersAndWatchersAndThenPlaysWhatWaited) {
+    for (const int gameId : VALID_GAME_IDS) {
+        for (const int userSeat : {1, 3, 0}) {
+            SCOPED_TRACE(std::to_string(gameId) + " seat " + std::to_string(userSeat));
+            enterNext({.gameId = gameId, .state = STATE_COUNTDOWN, .userSeat = userSeat, .turn = 0, .pile = ""});
+            const int other = userSeat == 3 ? 1 : 3;
+            table.send(RoundStart{.hand = "AH 2H 3H 4H 5H 6H 7H"}.body());
+            table.send(Echo{.seat = other, .command = CMD_DRAW}.body());
+            settle();
+            EXPECT_EQ(hand(), userSeat == 0 ? "" : "AH 2H 3H 4H 5H 6H 7H");
+            EXPECT_EQ(std::pair(cardsAt(other), cardsAt(4 - other)), std::pair(8, 7));
+            EXPECT_EQ(pile(), "9C");
+            EXPECT_EQ(sent(), userSeat == 1 ? std::vector<std::string>{"B8"} : std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(Rounds, ADrawOrADealWithNothingToEndOnEndsAtOnce) {
     const RoundStart cases[] = {
         {.players = {{1, 1, ""}, {3, 3, ""}}, .hand = "KD"},
