@@ -64,6 +64,22 @@ TEST_F(Dragging, GinPicksUpAndKnocksAlsoAfterADeckSwitch) {
     EXPECT_THAT(sent(), ElementsAre("BA 1 2C", "BA 6 KD"));
 }
 
+TEST_F(Dragging, ADeckSwitchPutsTheLiftedCardBackAndTheNextOneIsOfTheNewStyle) {
+    enter({.hand = "AH KD"});
+    const auto faceOfLifted = [] { return cardViewsIn(layer()).at(0)->getChildAt(0)->ref<Clip>()->templateName; };
+    carry(pointOf("stoke_btn"), middleOf(Zones::playerZone()));
+    EXPECT_EQ(faceOfLifted(), "Back_Card_mc");
+    tableModel().setUserCradsTypeSelection(TILES_DECK);
+    EXPECT_THAT(layer().children(), IsEmpty());
+    release();
+    EXPECT_THAT(sent(), IsEmpty());
+
+    carry(pointOf("stoke_btn"), middleOf(Zones::playerZone()));
+    EXPECT_EQ(faceOfLifted(), "Back_Tile_mc");
+    release();
+    EXPECT_THAT(sent(), ElementsAre("BA 2"));
+}
+
 TEST_F(Dragging, TheOpponentsBurracoMeldTakesNoCard) {
     enter({.gameId = GAME_ID_BURRACO, .hand = "8S KD", .taken = "KD", .melds = {{.cards = "5S 6S 7S"}}});
     EXPECT_EQ(drop("8S", middleOf(get("meld_1"))), "red");
