@@ -36,12 +36,23 @@ public:
     explicit SingleCardHandler(Ref<ActivePlayerHandView> playerHand) : _playerHand(std::move(playerHand)) {}
 
     void dragStart(DragAndDrop& dnd) override {
-        // The press has begun a drag within the hand as well.
-        _playerHand->cancelDrag();
         const auto card = dnd.currentTarget()->ref<CardView>();
+        _selectedForTheDrag = !_playerHand->isCardSelected(*card);
+        // The press has begun a drag within the hand as well, whose end may toggle the card.
+        _playerHand->cancelDrag();
         if (!_playerHand->isCardSelected(*card))
             _playerHand->toggleCardSelected(*card);
         DragAndDropTableHandler::dragStart(dnd);
+    }
+
+    void dragCancel(DragAndDrop& dnd) override {
+        unselectIfOnlyDragged(dnd);
+        DragAndDropTableHandler::dragCancel(dnd);
+    }
+
+    void dropRejected(DragAndDrop& dnd) override {
+        unselectIfOnlyDragged(dnd);
+        DragAndDropTableHandler::dropRejected(dnd);
     }
 
     bool isValidDropZone(const DisplayObject& zone) const override {
@@ -54,12 +65,16 @@ public:
 
     void dropAccepted(DragAndDrop& dnd) override {
         revert();
+        const auto meld = dnd.dropZone()->ref<MeldView>();
+        bool played = true;
         if (dnd.dropZone() == discardZone())
-            moves().pickupOrDiscard();
-        else if (const auto meld = dnd.dropZone()->ref<MeldView>())
-            Manager::C().meldAreaController->addToMeld(*meld);
+            played = moves().pickupOrDiscard();
+        else if (meld)
+            played = Manager::C().meldAreaController->addToMeld(*meld);
         else
             moves().knock();
+        if (!played)
+            unselectIfOnlyDragged(dnd);
     }
 
 protected:
@@ -70,11 +85,21 @@ protected:
 private:
     void onReverted() override { sortHand(); }
 
+    /// A card that the drag alone selected goes back unselected when it is not played, or the next drag would take
+    /// it along.
+    void unselectIfOnlyDragged(const DragAndDrop& dnd) {
+        const auto card = dnd.currentTarget()->ref<CardView>();
+        if (std::exchange(_selectedForTheDrag, false) && card && _playerHand->isCardSelected(*card))
+            _playerHand->toggleCardSelected(*card);
+    }
+
     /// The hand takes the order of its children for the order of its cards.
     void sortHand() const {
         for (const auto& card : leftToRight(_playerHand->children()))
             _playerHand->addChild(card);
     }
+
+    bool _selectedForTheDrag = false;
 };
 
 /// All the selected cards, in a row over the finger: to the meld area.

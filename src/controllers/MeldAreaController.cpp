@@ -91,11 +91,13 @@ bool MeldAreaController::isOpenToUser(const MeldView& meldView) {
     return !TableFacts::isTwoHanded() || meldView.meld()->ownerSeat == table().userSeatId();
 }
 
-void MeldAreaController::addToMeld(const MeldView& meldView) {
+bool MeldAreaController::addToMeld(const MeldView& meldView) {
     if (midCards().turnHeld())
-        return;
-    if (!isOpenToUser(meldView))
-        return TableRules::showRefusal(ERROR_ADD_OPPONENT_MELD);
+        return false;
+    if (!isOpenToUser(meldView)) {
+        TableRules::showRefusal(ERROR_ADD_OPPONENT_MELD);
+        return false;
+    }
     const Ref<MeldModel>& meld = meldView.meld();
     const Cards selected = table().selectedCards();
     AddRecord record;
@@ -107,11 +109,18 @@ void MeldAreaController::addToMeld(const MeldView& meldView) {
     case SEND_VALIDATE_PICKUP_AND_SAME_RANK:
         takeFromHand(selected);
         stageAdd(*meld, std::move(record));
-        return followUp(result);
-    case VALIDATION_SWITCH_SUCSSES: stageSwitch(std::move(record), selected); return hand().addCard(CardCode::JOKER);
-    case VALIDATION_SWITCH_BURRACO_SUCSSES: stageSwitch(std::move(record), selected); return takeSideStockIfDue();
-    case ERROR_MELD_SHOW_ADD_OPTIONS: return openMeldOptions(MELDS_OPTIONS_TYPE_ADDS);
-    default: return TableRules::showRefusal(result);
+        followUp(result);
+        return true;
+    case VALIDATION_SWITCH_SUCSSES:
+        stageSwitch(std::move(record), selected);
+        hand().addCard(CardCode::JOKER);
+        return true;
+    case VALIDATION_SWITCH_BURRACO_SUCSSES:
+        stageSwitch(std::move(record), selected);
+        takeSideStockIfDue();
+        return true;
+    case ERROR_MELD_SHOW_ADD_OPTIONS: openMeldOptions(MELDS_OPTIONS_TYPE_ADDS); return true;
+    default: TableRules::showRefusal(result); return false;
     }
 }
 

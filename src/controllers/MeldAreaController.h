@@ -18,8 +18,8 @@ public:
 
     /// Tries the selected cards as a new meld.
     void onMeldAreaPress();
-    /// Tries the selected card as an add to the meld.
-    void addToMeld(const MeldView& meldView);
+    /// Tries the selected card as an add to the meld; false when it was refused or could not be tried.
+    bool addToMeld(const MeldView& meldView);
     void onMeldPress(const MeldView& meldView) { addToMeld(meldView); }
     /// In Burraco and Canasta a meld takes cards only from its owner.
     static bool isOpenToUser(const MeldView& meldView);

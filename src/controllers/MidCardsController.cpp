@@ -73,19 +73,18 @@ void MidCardsController::drawCard() {
     sendMove(CMD_DRAW);
 }
 
-void MidCardsController::pickupOrDiscard() {
+bool MidCardsController::pickupOrDiscard() {
     if (!userHasDrawn())
-        pickup();
-    else if (!_turnHeld)
-        discard();
+        return pickup();
+    return !_turnHeld && discard();
 }
 
-void MidCardsController::pickup() {
+bool MidCardsController::pickup() {
     enableDiscardButton(false);
     play("MidCards");
     const Cards& pile = model->discardPileArray;
     if (pile.empty())
-        return;
+        return false;
 
     const GameLogic::Result result = TableRules::current().validatePickup(pile);
     if (result == VALIDATION_SUCSSES)
@@ -93,16 +92,20 @@ void MidCardsController::pickup() {
                  {Manager::M().tableModel->gameId == GAME_ID_BURRACO ? codesOf(pile) : pile.back()->cardStr});
     else if (result == ERROR_PICKUP_BLOCKED)
         TableRules::showRefusal(result);
+    return result == VALIDATION_SUCSSES;
 }
 
-void MidCardsController::discard() {
+bool MidCardsController::discard() {
     enableDiscardButton(false);
     play("Discard");
     switch (const GameLogic::Result result = TableRules::current().validateDiscard(selectedCards())) {
-    case VALIDATION_SUCSSES: return sendDiscardCommand();
-    case VALIDATION_SUCSSES_DISCARD_JOKER: return askBeforeDiscard("jokerDiscardMessage_txt");
-    case VALIDATION_SUCSSES_DISCARD_WILDCARD: return askBeforeDiscard("specialDiscardMessage_txt");
-    default: TableRules::showRefusal(result); enableDiscardButton(true);
+    case VALIDATION_SUCSSES: sendDiscardCommand(); return true;
+    case VALIDATION_SUCSSES_DISCARD_JOKER: askBeforeDiscard("jokerDiscardMessage_txt"); return true;
+    case VALIDATION_SUCSSES_DISCARD_WILDCARD: askBeforeDiscard("specialDiscardMessage_txt"); return true;
+    default:
+        TableRules::showRefusal(result);
+        enableDiscardButton(true);
+        return false;
     }
 }
 

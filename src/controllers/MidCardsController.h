@@ -22,7 +22,8 @@ public:
     bool canDiscard() const;
     bool canPickup() const;
     void drawCard();
-    void pickupOrDiscard();
+    /// False when the move was refused, or could not be made yet.
+    bool pickupOrDiscard();
     void knock();
 
     void sendDiscardCommand();
@@ -44,8 +45,8 @@ public:
     std::weak_ptr<MidCardsView> view;
 
 private:
-    void pickup();
-    void discard();
+    bool pickup();
+    bool discard();
     void askBeforeDiscard(const char* question);
     bool discardButtonEnabled() const;
     void enableDiscardButton(bool enabled) const;

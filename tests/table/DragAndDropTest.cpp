@@ -43,6 +43,7 @@ TEST_F(Dragging, AWholeTurnInEachDeckStyle) {
         EXPECT_EQ(drop("8S", pointOf("meld_1")), "green");
         select("3H");
         EXPECT_EQ(drop("4H", freeMeldArea()), "red");
+        select("4H");
         EXPECT_EQ(drop("5H", pointOf("meld_1")), "red");
         EXPECT_EQ(drop("5H", freeMeldArea()), "green");
         EXPECT_EQ(drop("KD", pointOf("discard_btn")), "green");
@@ -113,18 +114,31 @@ TEST_F(Dragging, ACardThatIsNotPlayedLiesExactlyWhereItLay) {
         [&] {
             release();
             EXPECT_EQ(message(), "validationError_7_txt");
+            tap("btn_mc.btn");
         },
     };
-    for (const Callback& ending : endings) {
-        carry(finger, pointOf("meld_1"));
-        ending();
-        advance(300ms);
-        EXPECT_EQ(dragged.stageMatrix(), place);
-        EXPECT_EQ(dragged.alpha(), 1);
-        EXPECT_EQ(dragged.parent()->getChildIndex(dragged), 1);
-        EXPECT_TRUE(ActivePlayerHandView::isCardSelected(dragged));
+    // Selected only by the drag, the card is left unselected, so that the next drag does not take it along; selected
+    // before, it stays so.
+    for (const bool selectedBefore : {false, true}) {
+        for (const Callback& ending : endings) {
+            if (selectedBefore)
+                select("8D");
+            carry(finger, pointOf("meld_1"));
+            ending();
+            advance(300ms);
+            EXPECT_EQ(dragged.stageMatrix(), place);
+            EXPECT_EQ(dragged.alpha(), 1);
+            EXPECT_EQ(dragged.parent()->getChildIndex(dragged), 1);
+            EXPECT_EQ(ActivePlayerHandView::isCardSelected(dragged), selectedBefore);
+            if (selectedBefore)
+                select("8D");
+        }
     }
     EXPECT_THAT(sent(), IsEmpty());
+
+    carry(pointOf(card("3H")), pointOf("meld_1"));
+    EXPECT_EQ(cardViewsIn(layer()).size(), 1);
+    release();
 }
 
 TEST_F(Dragging, TheServersDiscardTakesTheCardFromUnderTheFinger) {
