@@ -245,6 +245,24 @@ TEST_F(DealerTest, AnAbsentUserDiscardsWhatIsDrawnAndThenGoesOnAutoPlay) {
     awaitTurn();
 }
 
+TEST_F(DealerTest, ADrawDoesNotRenewTheTurnTime) {
+    sit(GAME_ID_RUMMY);
+    awaitTurn();
+    // The turn began within the last second.
+    clock.advance(options.turnTime - 10s);
+    send({.command = CMD_DRAW});
+    clock.advance(8s);
+    ASSERT_TRUE(dealer->awaitsUser());
+    send("B1");
+    EXPECT_GE(last("B2").real(7), 95);
+    received.clear();
+    clock.advance(2s);
+    const auto userDiscards = [this](const Message& echo) {
+        return echo.code() == "BA" && echo.integer(1) == dealer->userSeat() && echo.integer(2) == CMD_DISCARD;
+    };
+    EXPECT_TRUE(std::ranges::any_of(received, userDiscards));
+}
+
 TEST_F(DealerTest, ARejoinShowsTheTurnInProgress) {
     sit(GAME_ID_BURRACO);
     awaitTurn();

@@ -328,7 +328,7 @@ const Game games[] = {
     {GAME_ID_RUMMY51, {1, 3, 14}, {CMD_SWITCH}, {"trainer", "tournament"}},
     {GAME_ID_RUMMY40, {1, 2, 4}, {CMD_SWITCH}, {"undone pickup", "4 players"}},
     {GAME_ID_BURRACO, {1, 2, 45}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
-    {GAME_ID_CANASTA, {1, 2, 52, 389}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
+    {GAME_ID_CANASTA, {1, 2, 12, 52}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
 };
 
 class WholeGames : public testing::TestWithParam<Game> {};

@@ -166,16 +166,21 @@ void Dealer::announceTurn(Millis settling) {
 void Dealer::startTurn() {
     _awaitsAcknowledgement = false;
     _turnBegan = true;
+    _waitingSince = Clock::current().now();
     send("B9", {_order.tableId, _round->turn, _round->stockIsFresh() ? 1 : 0});
     awaitMove({});
 }
 
 void Dealer::awaitMove(Millis settling) {
-    _waitingSince = Clock::current().now();
     if (_round->turn != userSeat())
         _timer = after(settling + _options.thinkTime, [this] { takeOpponentMove(); });
-    else
-        _timer = after(settling + (isOnAutoPlay() ? _options.thinkTime : _options.turnTime), [this] { timeOut(); });
+    else if (isOnAutoPlay())
+        _timer = after(settling + _options.thinkTime, [this] { timeOut(); });
+    else {
+        // The whole turn has one time, as the seat's turn clock shows it from "B9": a draw does not renew it.
+        const Millis left = _options.turnTime - (Clock::current().now() - _waitingSince);
+        _timer = after(std::max(settling, left), [this] { timeOut(); });
+    }
 }
 
 void Dealer::takeUserMove(const Message& message) {
