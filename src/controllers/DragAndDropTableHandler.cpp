@@ -66,13 +66,9 @@ public:
     void dropAccepted(DragAndDrop& dnd) override {
         revert();
         const auto meld = dnd.dropZone()->ref<MeldView>();
-        bool played = true;
-        if (dnd.dropZone() == discardZone())
-            played = moves().pickupOrDiscard();
-        else if (meld)
-            played = Manager::C().meldAreaController->addToMeld(*meld);
-        else
-            moves().knock();
+        const bool played = dnd.dropZone() == discardZone() ? moves().pickupOrDiscard()
+                            : meld                          ? Manager::C().meldAreaController->addToMeld(*meld)
+                                                            : moves().knock();
         if (!played)
             unselectIfOnlyDragged(dnd);
     }

@@ -118,19 +118,22 @@ void MidCardsController::askBeforeDiscard(const char* question) {
     _question = window;
 }
 
-void MidCardsController::knock() {
+bool MidCardsController::knock() {
     const auto ginView = std::dynamic_pointer_cast<MidCardsGinView>(view.lock());
     const auto* gin = TableRules::as<GinGameLogic>();
     if (!ginView || !gin || _turnHeld)
-        return;
+        return false;
     play("Discard");
     const Cards selected = selectedCards();
-    if (const GameLogic::Result refusal = gin->validateKnock(selected))
-        return TableRules::showRefusal(refusal);
+    if (const GameLogic::Result refusal = gin->validateKnock(selected)) {
+        TableRules::showRefusal(refusal);
+        return false;
+    }
 
     enable(*ginView->knock_btn, false);
     sendMelds();
     sendClosing(CMD_KNOCK, {selected.front()->cardStr});
+    return true;
 }
 
 void MidCardsController::sendDiscardCommand() {

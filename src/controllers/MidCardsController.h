@@ -22,9 +22,9 @@ public:
     bool canDiscard() const;
     bool canPickup() const;
     void drawCard();
-    /// False when the move was refused, or could not be made yet.
+    // Each is false when the move was refused, or could not be made yet.
     bool pickupOrDiscard();
-    void knock();
+    bool knock();
 
     void sendDiscardCommand();
     void sendDoneCommand();

@@ -61,6 +61,11 @@ TEST_F(Dragging, GinPicksUpAndKnocksAlsoAfterADeckSwitch) {
     EXPECT_EQ(cardViewsIn(layer()).at(0)->cardStr, "2C");
     release();
     play({.command = CMD_PICKUP, .cards = "2C"});
+    // Twelve points would be left.
+    EXPECT_EQ(drop("AH", middleOf(Zones::knockZone())), "green");
+    EXPECT_EQ(message(), "validationError_11_txt");
+    tap("btn_mc.btn");
+    EXPECT_FALSE(ActivePlayerHandView::isCardSelected(card("AH")));
     EXPECT_EQ(drop("KD", middleOf(Zones::knockZone())), "green");
     EXPECT_THAT(sent(), ElementsAre("BA 1 2C", "BA 6 KD"));
 }
