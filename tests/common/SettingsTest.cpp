@@ -32,6 +32,18 @@ TEST(Settings, TheEnvironmentPicksHostAndScheme) {
     EXPECT_EQ(local.localHost.tablePort, 9);
 }
 
+TEST(Settings, TheSupportHostMayNameItsScheme) {
+    // A bare host keeps plain HTTP, which the support servers of today speak.
+    const std::pair<const char*, const char*> cases[] = {
+        {"help", "http://help/contactengine.php"},
+        {"http://help:81", "http://help:81/contactengine.php"},
+        {"https://help", "https://help/contactengine.php"},
+        {"HTTPS://help", "https://help/contactengine.php"},
+    };
+    for (const auto& [host, url] : cases)
+        EXPECT_EQ(settingsWith(R"("supportHost": ")" + std::string{host} + '"').supportRequestUrl(), url) << host;
+}
+
 TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("cipherKey": null)", "cipherKey"},
@@ -44,6 +56,10 @@ TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
         {R"("standInServices": true)", "standInServices"},
         {R"("localHost": {"lobbyPort": 65536})", "localHost.lobbyPort"},
         {R"("fbUrl": "file:///etc/")", "fbUrl"},
+        {R"("supportHost": "ftp://help")", "supportHost"},
+        {R"("supportHost": "https://")", "supportHost"},
+        {R"("supportHost": "https://help/contact")", "supportHost"},
+        {R"("supportHost": "https://hush@help")", "supportHost"},
         {R"("allowTraceList": [7])", "allowTraceList"},
         {R"("testProfile": {"id": 7})", "testProfile.id"},
     };
