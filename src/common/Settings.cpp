@@ -112,11 +112,12 @@ std::string readCipherKey(const Setting& setting) {
 }
 
 void readAddresses(const Setting& file, Settings& settings) {
-    const std::string hostsOf = settings.env == Consts::ENV_LOCAL ? Consts::ENV_DEV : settings.env;
-    const Setting webHost = file["webHost"][hostsOf];
+    // "LOCAL" borrows the web host of "DEV"; its materials host is only one that is named for it.
+    const std::string webHostOf = settings.env == Consts::ENV_LOCAL ? Consts::ENV_DEV : settings.env;
+    const Setting webHost = file["webHost"][webHostOf];
     settings.webHost = webHost.host();
     webHost.require(!settings.webHost.empty(), "is required");
-    settings.materialsHost = file["materialsHost"][hostsOf].host();
+    settings.materialsHost = file["materialsHost"][settings.env].host();
     settings.supportHost = file["supportHost"].hostWithScheme();
     settings.fbUrl = file["fbUrl"].baseAddress();
     settings.yahooUrl = file["yahooUrl"].baseAddress();

@@ -14,7 +14,7 @@ using testing::ThrowsMessage;
 /// Usable settings with some members added; a member that is given twice takes its later value.
 Settings settingsWith(const std::string& members) {
     return Settings::fromJson(R"({"cipherKey": "abcdefghijklmnopqrstuvwxyzABCDEF", "supportHost": "help",
-        "webHost": {"LIVE": "www", "DEV": "dev:81"}, "materialsHost": {"LIVE": "cdn"}, )" +
+        "webHost": {"LIVE": "www", "DEV": "dev:81"}, "materialsHost": {"LIVE": "cdn", "DEV": "cdn-dev"}, )" +
                               members + "}");
 }
 
@@ -26,8 +26,11 @@ TEST(Settings, TheEnvironmentPicksHostAndScheme) {
     EXPECT_EQ(live.socialAppId, "1");
 
     const Settings local = settingsWith(R"("env": "LOCAL", "localHost": {"tablePort": 9}, "standInServices": true)");
+    // "LOCAL" borrows the web host of "DEV", and has no materials host unless one is named for it.
     EXPECT_EQ(local.depositUrl(), "http://dev:81/cashier/deposit.php");
     EXPECT_EQ(local.materialsBasePath(), "");
+    EXPECT_EQ(settingsWith(R"("env": "LOCAL", "materialsHost": {"LOCAL": "cdn-local"})").materialsBasePath(),
+              "http://cdn-local");
     EXPECT_EQ(local.localHost.lobbyPort, 11011);
     EXPECT_EQ(local.localHost.tablePort, 9);
 }
