@@ -5,6 +5,7 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kestrova {
 namespace {
@@ -57,10 +58,25 @@ public:
 
     std::string host() const {
         std::string host = text();
-        require(host.empty() ||
-                    (host.find_first_of("/?#@") == std::string::npos && Url::isWebAddress("http://" + host)),
-                "must be a host name with an optional port");
+        require(host.empty() || isHost(host), "must be a host name with an optional port");
         return host;
+    }
+
+    /// A host as `host()` has it, or the same after "http://" or "https://"; the scheme comes back in lower case.
+    std::string hostWithScheme() const {
+        std::string value = text();
+        const std::size_t schemeEnd = value.find("://");
+        if (schemeEnd == std::string::npos) {
+            require(value.empty() || isHost(value), "must be a host name with an optional port");
+            return value;
+        }
+        std::string scheme = value.substr(0, schemeEnd);
+        std::ranges::transform(scheme, scheme.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string host = value.substr(schemeEnd + std::string_view{"://"}.size());
+        require((scheme == "http" || scheme == "https") && isHost(host),
+                "must be a host name with an optional port, alone or after \"http://\" or \"https://\"");
+        return scheme + "://" + host;
     }
 
     std::string baseAddress() const {
@@ -71,6 +87,10 @@ public:
     }
 
 private:
+    static bool isHost(const std::string& host) {
+        return host.find_first_of("/?#@") == std::string::npos && Url::isWebAddress("http://" + host);
+    }
+
     Json _value;
     std::string _name;
 };
@@ -92,12 +112,13 @@ std::string readCipherKey(const Setting& setting) {
 }
 
 void readAddresses(const Setting& file, Settings& settings) {
-    const std::string hostsOf = settings.env == Consts::ENV_LOCAL ? Consts::ENV_DEV : settings.env;
-    const Setting webHost = file["webHost"][hostsOf];
+    // "LOCAL" borrows the web host of "DEV"; its materials host is only one that is named for it.
+    const std::string webHostOf = settings.env == Consts::ENV_LOCAL ? Consts::ENV_DEV : settings.env;
+    const Setting webHost = file["webHost"][webHostOf];
     settings.webHost = webHost.host();
     webHost.require(!settings.webHost.empty(), "is required");
-    settings.materialsHost = file["materialsHost"][hostsOf].host();
-    settings.supportHost = file["supportHost"].host();
+    settings.materialsHost = file["materialsHost"][settings.env].host();
+    settings.supportHost = file["supportHost"].hostWithScheme();
     settings.fbUrl = file["fbUrl"].baseAddress();
     settings.yahooUrl = file["yahooUrl"].baseAddress();
 
@@ -179,7 +200,8 @@ std::string Settings::materialsBasePath() const {
 }
 
 std::string Settings::supportRequestUrl() const {
-    return rootOf(supportHost, false) + "/contactengine.php";
+    const bool hasScheme = supportHost.find("://") != std::string::npos;
+    return (hasScheme ? supportHost : rootOf(supportHost, false)) + "/contactengine.php";
 }
 
 } // namespace kestrova

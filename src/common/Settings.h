@@ -51,6 +51,7 @@ struct Settings {
     /// Each is a host name with an optional ":port".
     std::string webHost;
     std::string materialsHost;
+    /// The same, or that after "http://" or "https://"; a bare host is reached over HTTP.
     std::string supportHost;
     LocalHost localHost;
 

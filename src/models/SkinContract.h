@@ -1,6 +1,7 @@
 #pragma once
 
-// The names that every skin offers, as lists to which a macro is applied.
+// The names that every skin offers, as lists to which a macro is applied. PromotionWait_mc is what a promotion popup
+// shows while it waits, with a way out when the wait drags on, so that a picture that never comes blocks no screen.
 
 // clang-format off
 #define KESTROVA_SKIN_TEMPLATES(X) \

@@ -14,7 +14,7 @@ using testing::ThrowsMessage;
 /// Usable settings with some members added; a member that is given twice takes its later value.
 Settings settingsWith(const std::string& members) {
     return Settings::fromJson(R"({"cipherKey": "abcdefghijklmnopqrstuvwxyzABCDEF", "supportHost": "help",
-        "webHost": {"LIVE": "www", "DEV": "dev:81"}, "materialsHost": {"LIVE": "cdn"}, )" +
+        "webHost": {"LIVE": "www", "DEV": "dev:81"}, "materialsHost": {"LIVE": "cdn", "DEV": "cdn-dev"}, )" +
                               members + "}");
 }
 
@@ -26,10 +26,25 @@ TEST(Settings, TheEnvironmentPicksHostAndScheme) {
     EXPECT_EQ(live.socialAppId, "1");
 
     const Settings local = settingsWith(R"("env": "LOCAL", "localHost": {"tablePort": 9}, "standInServices": true)");
+    // "LOCAL" borrows the web host of "DEV", and has no materials host unless one is named for it.
     EXPECT_EQ(local.depositUrl(), "http://dev:81/cashier/deposit.php");
     EXPECT_EQ(local.materialsBasePath(), "");
+    EXPECT_EQ(settingsWith(R"("env": "LOCAL", "materialsHost": {"LOCAL": "cdn-local"})").materialsBasePath(),
+              "http://cdn-local");
     EXPECT_EQ(local.localHost.lobbyPort, 11011);
     EXPECT_EQ(local.localHost.tablePort, 9);
+}
+
+TEST(Settings, TheSupportHostMayNameItsScheme) {
+    // A bare host keeps plain HTTP, which the support servers of today speak.
+    const std::pair<const char*, const char*> cases[] = {
+        {"help", "http://help/contactengine.php"},
+        {"http://help:81", "http://help:81/contactengine.php"},
+        {"https://help", "https://help/contactengine.php"},
+        {"HTTPS://help", "https://help/contactengine.php"},
+    };
+    for (const auto& [host, url] : cases)
+        EXPECT_EQ(settingsWith(R"("supportHost": ")" + std::string{host} + '"').supportRequestUrl(), url) << host;
 }
 
 TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
@@ -44,6 +59,10 @@ TEST(Settings, AWrongSettingIsNamedAndItsValueIsNot) {
         {R"("standInServices": true)", "standInServices"},
         {R"("localHost": {"lobbyPort": 65536})", "localHost.lobbyPort"},
         {R"("fbUrl": "file:///etc/")", "fbUrl"},
+        {R"("supportHost": "ftp://help")", "supportHost"},
+        {R"("supportHost": "https://")", "supportHost"},
+        {R"("supportHost": "https://help/contact")", "supportHost"},
+        {R"("supportHost": "https://hush@help")", "supportHost"},
         {R"("allowTraceList": [7])", "allowTraceList"},
         {R"("testProfile": {"id": 7})", "testProfile.id"},
     };

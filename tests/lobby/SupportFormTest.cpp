@@ -7,22 +7,28 @@ using testing::ElementsAre;
 using testing::Pair;
 
 struct SupportForm : testing::Test, LobbyClient {
-    SupportForm() {
+    explicit SupportForm(const std::string& supportHost = "support.test") {
+        settings.supportHost = supportHost;
         enterLobby({.ukey = 123});
         chooseFromMenu("support_btn");
     }
 
     FakeRequest& send() {
         tap("sendButton_mc.btn");
-        return *network.requestsTo("support.test/contactengine.php").back();
+        return *network.requests.back();
     }
     bool isOpen() const { return shows("supportEmailsView"); }
+};
+
+struct SecureSupportForm : SupportForm {
+    SecureSupportForm() : SupportForm("https://support.test") {}
 };
 
 TEST_F(SupportForm, SendsWhatWasTypedAndClosesOnTheReply) {
     type("subject_txt", " Chips & <b>bonus</b> ");
     type("message_txt", "שלום\nhello");
     FakeRequest& sent = send();
+    EXPECT_EQ(sent.request.url, "http://support.test/contactengine.php");
     EXPECT_EQ(sent.request.method, HttpRequest::Method::get);
     EXPECT_THAT(sent.request.variables,
                 ElementsAre(Pair("From", "User Ukey - 123"), Pair("Subject", " Chips & <b>bonus</b> "),
@@ -54,6 +60,10 @@ TEST_F(SupportForm, OpensEmptyAndIsNotClosedByTheReplyToAnEarlierMessage) {
     ASSERT_TRUE(isOpen());
     tap("supportEmailsView.close_btn");
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(SecureSupportForm, GoesOverTheSchemeThatTheSettingNames) {
+    EXPECT_EQ(send().request.url, "https://support.test/contactengine.php");
 }
 
 } // namespace

@@ -37,6 +37,15 @@ struct MeldsAndPiles : TableFixture {
         return Str::separated(live, " ");
     }
 
+    /// The buttons of the piles that a finger reaches.
+    std::string touchableButtons() const {
+        std::vector<std::string> touchable;
+        for (const std::string name : {"stoke", "discard", "knock"})
+            if (shows(name + "_btn") && canTouch(name + "_btn"))
+                touchable.push_back(name);
+        return Str::separated(touchable, " ");
+    }
+
     void restOn(const DisplayObject& object, Millis time) {
         stage().pointer().move(object.stageBounds().center());
         advance(time);
@@ -77,24 +86,34 @@ TEST_F(MeldsAndPiles, ThePoolStandsOnceAGameHasBeenScored) {
 }
 
 TEST_F(MeldsAndPiles, OnlyWhatTheUserMayPlayIsLiveInAnyDeckStyle) {
-    const std::pair<TableSnapshot, const char*> cases[] = {
-        {{}, "stoke discard"},
-        {{.hand = "5H", .taken = "5H"}, "discard melds"},
-        {{.turn = 3}, ""},
-        {{.userSeat = 0}, ""},
-        {{.status = "A"}, ""},
-        {{.gameId = GAME_ID_GIN, .passStatus = PASS_PICKUP_ALLOWED}, "discard"},
-        {{.gameId = GAME_ID_GIN, .passStatus = DRAW_ALLOWED}, "stoke"},
-        {{.gameId = GAME_ID_GIN}, "stoke discard"},
-        {{.gameId = GAME_ID_GIN, .hand = "5H", .taken = "5H", .passStatus = DRAW_ALLOWED}, "discard knock melds"},
-        {{.gameId = GAME_ID_GIN, .knockCard = "2D"}, "melds"},
+    // A pile's button that is off takes no touch either, except the pile that opens under a resting finger.
+    const struct {
+        TableSnapshot snapshot;
+        const char* live;
+        const char* touchable;
+    } cases[] = {
+        {{}, "stoke discard", "stoke discard"},
+        {{.hand = "5H", .taken = "5H"}, "discard melds", "discard"},
+        {{.turn = 3}, "", ""},
+        {{.userSeat = 0}, "", ""},
+        {{.status = "A"}, "", ""},
+        {{.gameId = GAME_ID_GIN, .passStatus = PASS_PICKUP_ALLOWED}, "discard", "discard"},
+        {{.gameId = GAME_ID_GIN, .passStatus = DRAW_ALLOWED}, "stoke", "stoke"},
+        {{.gameId = GAME_ID_GIN}, "stoke discard", "stoke discard"},
+        {{.gameId = GAME_ID_GIN, .hand = "5H", .taken = "5H", .passStatus = DRAW_ALLOWED},
+         "discard knock melds",
+         "discard knock"},
+        {{.gameId = GAME_ID_GIN, .knockCard = "2D"}, "melds", ""},
+        {{.gameId = GAME_ID_CANASTA, .turn = 3}, "", "discard"},
     };
-    for (int row = 0; const auto& [snapshot, live] : cases) {
+    for (int row = 0; const auto& [snapshot, live, touchable] : cases) {
         SCOPED_TRACE(row++);
         enterNext(snapshot);
         EXPECT_EQ(liveButtons(), live);
+        EXPECT_EQ(touchableButtons(), touchable);
         tableModel().setUserCradsTypeSelection(row % 2 == 1 ? TILES_DECK : TWO_COLORS_DECK);
         EXPECT_EQ(liveButtons(), live);
+        EXPECT_EQ(touchableButtons(), touchable);
         EXPECT_EQ(cardsOf(pileView()), "9C");
     }
 }

@@ -116,8 +116,7 @@ void MidCardsView::setButtons(bool usersTurn) {
 
 void MidCardsView::switchButton(Button& button, bool on) {
     button.setEnabled(on);
-    // Also when it is off, so that a pile can be looked through while others play.
-    button.mouseEnabled = true;
+    button.mouseEnabled = on;
     if (on)
         _clipListeners.enable({.dispatcher = &button});
 }

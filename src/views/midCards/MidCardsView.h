@@ -39,7 +39,7 @@ protected:
     virtual void setButtons(bool usersTurn);
     void onRemoved() override;
 
-    /// A button that is on also hears taps again.
+    /// A button that is on can be touched and hears taps again; one that is off takes no touch.
     void switchButton(Button& button, bool on);
 
     const Ref<MidCardsModel> _model;

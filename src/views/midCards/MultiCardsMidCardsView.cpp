@@ -41,6 +41,12 @@ void MultiCardsMidCardsView::linkAssets() {
     _clipListeners.add({this, &MultiCardsMidCardsView::closePile}, *discard_btn, PointerEvent::MOUSE_OUT);
 }
 
+void MultiCardsMidCardsView::setButtons(bool usersTurn) {
+    MidCardsView::setButtons(usersTurn);
+    // The pile opens under a resting finger in any turn, so its button hears the finger even when it is off.
+    discard_btn->mouseEnabled = true;
+}
+
 void MultiCardsMidCardsView::redraw() {
     MidCardsView::redraw();
     showCounter();

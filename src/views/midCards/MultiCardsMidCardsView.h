@@ -15,6 +15,7 @@ protected:
     Ref<Clip> addAsset() const override;
     void linkAssets() override;
     void redraw() override;
+    void setButtons(bool usersTurn) override;
 
 private:
     void showCounter();
