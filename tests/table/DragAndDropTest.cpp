@@ -216,6 +216,20 @@ TEST_F(Taking, OneTakeGoesOutUntilItsEchoHasBeenPlayed) {
     }
 }
 
+TEST_F(Taking, TheManyCardGamesTakeOnceToo) {
+    for (const int gameId : {GAME_ID_BURRACO, GAME_ID_CANASTA}) {
+        for (const bool stockFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "game " << gameId << (stockFirst ? ", the stock first" : ", the pile first"));
+            enterAt({.gameId = gameId, .hand = "9H 9S KD"});
+            tapAt(stockFirst ? stock : pile);
+            drop(stockFirst ? pile : stock, hand);
+            tapAt(stockFirst ? pile : stock);
+            EXPECT_THAT(sent(), ElementsAre(stockFirst ? "BA 2" : "BA 1 9C"));
+        }
+    }
+}
+
 TEST_F(Taking, ATakeThatIsNeverEchoedIsForgottenWithTheTable) {
     enterAt({.hand = "KD QC"});
     tapAt(stock);
