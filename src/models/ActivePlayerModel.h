@@ -9,8 +9,13 @@ namespace kestrova {
 class ActivePlayerModel : public PlayerModel {
 public:
     double balance() const { return _balance; }
-    /// Raises `PLAYER_DATA_UPDATE` with the `double`.
+    /// A balance as the server tells it. Raises `PLAYER_DATA_UPDATE` with the `double`.
     void setBalance(double balance);
+    /// Adds to the balance without replacing it, so that what was worked out from the balance before still holds.
+    /// Raises `PLAYER_DATA_UPDATE` with the `double`.
+    void addToBalance(double amount);
+    /// Goes up with every `setBalance`: a sum worked out from one balance must not be added to its successor.
+    unsigned balanceVersion() const { return _balanceVersion; }
 
     int freerollMeterBalance() const { return _freerollMeterBalance; }
     /// Raises `PLAYER_DATA_UPDATE` without a value.
@@ -88,6 +93,7 @@ public:
 
 private:
     double _balance = 0;
+    unsigned _balanceVersion = 0;
     int _freerollMeterBalance = 0;
     std::string _pickedUpCard;
     bool _drawOrPickupInitiated = false;
