@@ -115,7 +115,9 @@ TEST_F(Banners, AThreeOfferOnAFunnelBannerStaysUntilItIsAnsweredAndThenHidesTheF
 
 TEST_F(Banners, TheFunnelsBannersHangUnderTheHeaderOnAnyStage) {
     promote(funnel);
-    EXPECT_GE(lobbyView().funnelLobbyBanner->y(), get("topBar_mc")->stageBounds().bottom());
+    const BannerView& lobbyBanner = *lobbyView().funnelLobbyBanner;
+    EXPECT_EQ(lobbyBanner.position(), (Point{245, get("topBar_mc")->stageBounds().bottom()}));
+    EXPECT_EQ(lobbyBanner.scaleX(), 1) << "a material is made for the screen's pixels";
     EXPECT_EQ(tableView().funnelTableBanner->position(), (Point{312, 66}));
     stage().resize(1280, 720);
     EXPECT_EQ(tableView().funnelTableBanner->x(), 452.5);
