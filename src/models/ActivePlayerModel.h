@@ -3,11 +3,14 @@
 #include "models/HandModel.h"
 #include "models/PlayerModel.h"
 
+#include <limits>
+
 namespace kestrova {
 
 /// The user: one object is the account in the lobby and the player at the table.
 class ActivePlayerModel : public PlayerModel {
 public:
+    /// Not a number until the login reply tells it.
     double balance() const { return _balance; }
     /// A balance as the server tells it. Raises `PLAYER_DATA_UPDATE` with the `double`.
     void setBalance(double balance);
@@ -92,7 +95,7 @@ public:
     std::string redThreeReplacments;
 
 private:
-    double _balance = 0;
+    double _balance = std::numeric_limits<double>::quiet_NaN();
     unsigned _balanceVersion = 0;
     int _freerollMeterBalance = 0;
     std::string _pickedUpCard;
