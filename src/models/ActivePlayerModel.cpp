@@ -3,8 +3,14 @@
 namespace kestrova {
 
 void ActivePlayerModel::setBalance(double balance) {
+    ++_balanceVersion;
     _balance = balance;
     update(Consts::PLAYER_DATA_UPDATE, balance);
+}
+
+void ActivePlayerModel::addToBalance(double amount) {
+    _balance += amount;
+    update(Consts::PLAYER_DATA_UPDATE, _balance);
 }
 
 void ActivePlayerModel::setFreerollMeterBalance(int balance) {

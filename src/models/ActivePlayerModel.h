@@ -3,14 +3,22 @@
 #include "models/HandModel.h"
 #include "models/PlayerModel.h"
 
+#include <limits>
+
 namespace kestrova {
 
 /// The user: one object is the account in the lobby and the player at the table.
 class ActivePlayerModel : public PlayerModel {
 public:
+    /// Not a number until the login reply tells it.
     double balance() const { return _balance; }
-    /// Raises `PLAYER_DATA_UPDATE` with the `double`.
+    /// A balance as the server tells it. Raises `PLAYER_DATA_UPDATE` with the `double`.
     void setBalance(double balance);
+    /// Adds to the balance without replacing it, so that what was worked out from the balance before still holds.
+    /// Raises `PLAYER_DATA_UPDATE` with the `double`.
+    void addToBalance(double amount);
+    /// Goes up with every `setBalance`: a sum worked out from one balance must not be added to its successor.
+    unsigned balanceVersion() const { return _balanceVersion; }
 
     int freerollMeterBalance() const { return _freerollMeterBalance; }
     /// Raises `PLAYER_DATA_UPDATE` without a value.
@@ -87,7 +95,8 @@ public:
     std::string redThreeReplacments;
 
 private:
-    double _balance = 0;
+    double _balance = std::numeric_limits<double>::quiet_NaN();
+    unsigned _balanceVersion = 0;
     int _freerollMeterBalance = 0;
     std::string _pickedUpCard;
     bool _drawOrPickupInitiated = false;

@@ -66,14 +66,33 @@ TEST_F(DailyBonus, OneChipFliesToTheHeaderAndTheBalanceRisesOnce) {
     EXPECT_EQ(Manager::V().frontLayer->numChildren(), 0);
 }
 
-TEST_F(DailyBonus, ABalanceThatArrivesBeforeTheChipAlreadyHoldsTheBonus) {
-    for (const char* update : {"A4]]0[[[[12000", "T0]][[[12000"}) {
+TEST_F(DailyBonus, ABalanceThatTheServerTellsHoldsTheBonusAndTheChipAddsNothingToIt) {
+    struct Told {
+        const char* update;
+        /// After the collect; none for a balance told before it.
+        std::optional<Millis> after;
+    };
+    const Told cases[] = {
+        {.update = "A4]]0[[[[12000"},
+        {.update = "T0]][[[12000"},
+        {.update = "A4]]0[[[[12000", .after = 500ms}, // the chip is in the air
+        {.update = "T0]][[[12000", .after = 500ms},
+        {.update = "A4]]0[[[[12000", .after = 1000ms}, // it has landed, and its burst plays
+    };
+    for (const Told& told : cases) {
         openWheel();
-        lobby.send(update);
+        if (!told.after)
+            lobby.send(told.update);
         spin();
         tap("collect_btn");
+        if (told.after) {
+            advance(*told.after);
+            lobby.send(told.update);
+            EXPECT_EQ(text("balance_txt"), "$12,000") << told.update;
+        }
         advance(2s);
-        EXPECT_EQ(user().balance(), 12000) << update;
+        EXPECT_EQ(user().balance(), 12000) << told.update << " after " << told.after.value_or(0ms).count() << " ms";
+        EXPECT_EQ(text("balance_txt"), "$12,000");
     }
 }
 

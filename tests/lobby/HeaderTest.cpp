@@ -4,6 +4,7 @@
 #include "models/TableModel.h"
 #include "platform/display/Picture.h"
 #include "support/PictureFile.h"
+#include "views/lobby/HeaderView.h"
 
 namespace kestrova {
 namespace {
@@ -45,6 +46,16 @@ TEST_F(Header, ShowsTheFiguresInTheUsersLanguage) {
     setBalance(0);
     EXPECT_EQ(text("balance_txt"), "0$");
     EXPECT_EQ(get("XpMask_mc")->scaleX(), 0.25);
+}
+
+TEST_F(Header, WritesNoFiguresUntilTheLoginReplyHasToldTheBalance) {
+    load();
+    Manager::V().headerView->setVisible(true);
+    for (const char* field : {"balance_txt", "balanceShadow_txt", "xp_txt", "level_txt"})
+        EXPECT_EQ(text(field), "") << field;
+    enterLobby({.level = 1, .balance = 0});
+    EXPECT_EQ(text("balance_txt"), "$0");
+    EXPECT_EQ(text("level_txt"), "1");
 }
 
 TEST_F(Header, TheMenuSlidesDownWithTheEntriesOfTheScreen) {

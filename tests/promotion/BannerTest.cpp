@@ -74,9 +74,50 @@ TEST_F(Banners, ActingOnTheFunnelHidesBothOfItsBannersForGood) {
     EXPECT_THAT(device.opened, ElementsAre("http://lobby", "http://table", "http://popup"));
 }
 
+TEST_F(Banners, AThreeOfferOnAFunnelBannerStaysUntilItIsAnsweredAndThenHidesTheFunnel) {
+    enum class Deposit { none, credited, failed };
+    struct Answer {
+        const char* banner;
+        const char* target;
+        Deposit deposit = Deposit::none;
+    };
+    // A failed deposit is reported again at the next login, so it comes last.
+    const Answer answers[] = {
+        {.banner = "funnelLobbyBanner", .target = "offer_action_mc", .deposit = Deposit::credited},
+        {.banner = "funnelLobbyBanner", .target = "offer_close_mc"},
+        {.banner = "funnelTableBanner", .target = "offer_action_mc", .deposit = Deposit::credited},
+        {.banner = "funnelTableBanner", .target = "offer_action_mc", .deposit = Deposit::failed},
+    };
+    for (const Answer& row : answers) {
+        const std::string name = std::string{row.banner} + " " + row.target;
+        promote({at(MATIRIAL_LOCATION_FUNNEL_LOBBY, threeOffer()), at(MATIRIAL_LOCATION_FUNNEL_TABLE, threeOffer())});
+        if (row.banner == std::string_view{"funnelTableBanner"}) {
+            Manager::V().lobbyView->sendFindSeatFromTutorial(false);
+            lobby.send("AO]]0[111[7");
+        }
+        tap(std::string{row.banner} + ".action_mc");
+        EXPECT_TRUE(shows(row.banner)) << name;
+        EXPECT_TRUE(canTouch("offer_action_mc")) << name;
+        EXPECT_TRUE(canTouch("offer_close_mc")) << name;
+
+        tap(row.target);
+        EXPECT_EQ(bought().size(), row.deposit == Deposit::none ? 0U : 1U) << name;
+        if (row.deposit == Deposit::credited)
+            credit();
+        if (row.deposit == Deposit::failed) {
+            advance();
+            network.pending("deposit.php").fail();
+        }
+        EXPECT_FALSE(lobbyView().funnelLobbyBanner->visible()) << name;
+        EXPECT_FALSE(tableView().funnelTableBanner->visible()) << name;
+    }
+}
+
 TEST_F(Banners, TheFunnelsBannersHangUnderTheHeaderOnAnyStage) {
     promote(funnel);
-    EXPECT_GE(lobbyView().funnelLobbyBanner->y(), get("topBar_mc")->stageBounds().bottom());
+    const BannerView& lobbyBanner = *lobbyView().funnelLobbyBanner;
+    EXPECT_EQ(lobbyBanner.position(), (Point{245, get("topBar_mc")->stageBounds().bottom()}));
+    EXPECT_EQ(lobbyBanner.scaleX(), 1) << "a material is made for the screen's pixels";
     EXPECT_EQ(tableView().funnelTableBanner->position(), (Point{312, 66}));
     stage().resize(1280, 720);
     EXPECT_EQ(tableView().funnelTableBanner->x(), 452.5);

@@ -37,8 +37,12 @@ void BannerView::onTap() {
         if (const Ref<BannerView> banner = held.lock(); banner && banner->_offers == offer)
             banner->threeOferCallback();
     };
-    Manager::C().promotionManager->executeAction(*material, _offerRunning ? endOffer : Callback{});
-    onActed();
+    // A three-offer has been acted on only once it is answered, and until then it must stay to be answered.
+    const Callback acted = [held = std::weak_ptr{ref<BannerView>()}] {
+        if (const Ref<BannerView> banner = held.lock())
+            banner->onActed();
+    };
+    Manager::C().promotionManager->executeTapped(*material, _offerRunning ? endOffer : Callback{}, acted);
 }
 
 } // namespace kestrova

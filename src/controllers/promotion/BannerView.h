@@ -21,7 +21,7 @@ protected:
 
     /// Prepares the holder for a material that it is about to show.
     virtual void place(const MarketingMaterial& material) = 0;
-    /// Runs after a tap has started the action.
+    /// Runs once the player has acted on the material: at the tap, or when a three-offer is answered.
     virtual void onActed() {}
 
     ListenerGroup _listeners;

@@ -4,10 +4,14 @@
 
 namespace kestrova {
 
-/// The table's banner of a funnel.
+/// The table's banner of a funnel, centred on any stage and scaled with the table.
 class FunnelTableBannerView final : public FunnelBannerView {
 public:
     FunnelTableBannerView() : FunnelBannerView("funnelTableBanner") {}
+    void onCreated() override;
+
+private:
+    void layOut() override;
 };
 
 } // namespace kestrova

@@ -167,14 +167,13 @@ void PopupView::runAction() {
     const Callback advance = forThisMaterial(&PopupView::showNextPopup);
     PromotionManager& promotions = *Manager::C().promotionManager;
 
-    if (tapped.isThreeOfferType()) {
-        promotions.executeAction(tapped, advance, forThisMaterial(&PopupView::removePopupContent));
-    } else {
-        removePopupContent();
-        promotions.executeAction(tapped, advance);
-        if (_isFunnelPopup)
+    // A three-offer of a funnel popup does not count as acting on the funnel.
+    const bool actsOnFunnel = _isFunnelPopup && !tapped.isThreeOfferType();
+    promotions.executeTapped(tapped, advance, [remove = forThisMaterial(&PopupView::removePopupContent), actsOnFunnel] {
+        remove();
+        if (actsOnFunnel)
             PromotionManager::hideFunnelBanners();
-    }
+    });
     promotions.buyItemCallback = tapped.actionId == PromotionsConsts::ACTION_BUY_ITEM ? advance : Callback{};
 }
 

@@ -134,6 +134,14 @@ void PromotionManager::executeAction(MarketingMaterial& material, const Callback
     }
 }
 
+void PromotionManager::executeTapped(MarketingMaterial& material, const Callback& callback,
+                                     const Callback& onAnswered) {
+    if (material.isThreeOfferType())
+        return executeAction(material, callback, onAnswered);
+    callIfSet(onAnswered);
+    executeAction(material, callback);
+}
+
 void PromotionManager::openCashier(const Callback& callback) {
     leaveFullScreen();
     social().openCashier(callback);

@@ -30,6 +30,9 @@ public:
 
     void executeAction(MarketingMaterial& material, const Callback& callback = {},
                        const Callback& removeFunc = {}) override;
+    /// Runs the action of a material that the player has tapped. `onAnswered` runs once the player has answered it:
+    /// at once, or for a three-offer when its buy or leave target is taken, which may be never.
+    void executeTapped(MarketingMaterial& material, const Callback& callback, const Callback& onAnswered);
     void openCashier(const Callback& callback) override;
     void openCashierOffer(MarketingMaterial& material, const Callback& callback = {},
                           const Callback& removeFunc = {}) override;

@@ -21,7 +21,7 @@ constexpr Timing FLIGHT{.duration = 800ms, .ease = Ease::linear};
 
 ChipAnimationView::ChipAnimationView(Point startPoint, int addedAmount, Callback callback)
     : _startPoint(startPoint), _endPoint(Manager::V().headerView->chipAnimEndPoint()), _addedAmount(addedAmount),
-      _callback(std::move(callback)) {
+      _balanceVersion(Manager::M().activePlayerModel->balanceVersion()), _callback(std::move(callback)) {
     name = "chipAnimationView";
     mouseEnabled = mouseChildren = false;
 }
@@ -62,7 +62,8 @@ void ChipAnimationView::land() {
 
 void ChipAnimationView::addToBalance() {
     ActivePlayerModel& user = *Manager::M().activePlayerModel;
-    user.setBalance(user.balance() + _addedAmount);
+    if (user.balanceVersion() == _balanceVersion)
+        user.addToBalance(_addedAmount);
     removeFromParent();
 }
 

@@ -9,7 +9,8 @@ namespace kestrova {
 class ChipAnimationView final : public Container {
 public:
     /// `startPoint` is a point of the front layer. `callback` runs when the chip arrives, just before the balance
-    /// rises.
+    /// rises. The amount goes only to the balance of the flight's start: one that the server tells meanwhile
+    /// already holds it.
     ChipAnimationView(Point startPoint, int addedAmount, Callback callback = {});
     void onCreated() override;
 
@@ -23,6 +24,7 @@ private:
     const Point _startPoint;
     const Point _endPoint;
     const int _addedAmount;
+    const unsigned _balanceVersion;
     const Callback _callback;
     Handle _step;
 };

@@ -97,6 +97,10 @@ Point HeaderView::chipAnimEndPoint() const {
     return _mc->child("balance_txt")->position();
 }
 
+double HeaderView::barBottom() const {
+    return _mc->child("topBar_mc")->getBounds(*Manager::V().headerLayer).bottom();
+}
+
 void HeaderView::subscribe() {
     listeners.add({this, &HeaderView::onBuyChipsButtonClicked}, *_mc->button("buyChips_btn"), PointerEvent::CLICK);
     listeners.add({this, &HeaderView::toggleMenu}, *_mc->button("options_btn"), PointerEvent::CLICK);

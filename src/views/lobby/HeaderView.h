@@ -21,6 +21,8 @@ public:
 
     /// The place of the balance, on the front layer as well as in the bar.
     Point chipAnimEndPoint() const;
+    /// The lower edge of the bar, in the stage's pixels.
+    double barBottom() const;
 
 protected:
     void onAdded() override;
