@@ -160,8 +160,9 @@ TEST_F(Dragging, TheServersDiscardTakesTheCardFromUnderTheFinger) {
 struct Taking : Dragging {
     void enterAt(const TableSnapshot& snapshot) {
         enterNext(snapshot);
-        stock = pointOf("stoke_btn");
-        pile = pointOf("discard_btn");
+        // Their places, also when a button is off and the touch goes through it.
+        stock = middleOf(findShown("stoke_btn"));
+        pile = middleOf(findShown("discard_btn"));
         hand = middleOf(Zones::playerZone());
     }
 
