@@ -40,7 +40,7 @@ Ref<Window> openFatalWindow(int type, const char* key) {
 
 ComController::ComController(ChannelType type, std::string_view cipherKey)
     : _type(type), _communicationManager(*this, std::make_unique<BlowfishEncryptor>(cipherKey)),
-      _lastPlayTime(Clock::current().unixMillis()) {
+      _lastPlayTime(Clock::current().now()) {
     _communicationManager.socket().connectTimeout = CONNECT_TIMEOUT;
     CommandList::registerAllCommands(cmdHandler, type);
 }
@@ -134,7 +134,7 @@ void ComController::startPingInterval() {
 }
 
 void ComController::ping() {
-    if (Millis{Clock::current().unixMillis() - _lastPlayTime} <= SESSION_LENGTH)
+    if (Clock::current().now() - _lastPlayTime <= SESSION_LENGTH)
         return send(Message{"XX"});
     closeConnection();
     openFatalWindow(Consts::MESSAGE_WINDOW_TYPE_ALERT, "invalidLoginToken_txt");
