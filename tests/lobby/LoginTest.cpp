@@ -206,6 +206,41 @@ TEST_F(Login, TheNextStartRepeatsTheLoginBehindTheLoadingScreen) {
     EXPECT_EQ(Manager::M().tableModel->userCradsTypeSelection(), Consts::TILES_DECK);
 }
 
+TEST_F(Login, AWindowThatEndsTheRunCanBeTouchedAboveTheLoadingScreen) {
+    // Each starts again with the guest's login remembered, so that the loading screen stays up.
+    const struct {
+        const char* key;
+        std::function<void(TestClient&)> bringAbout;
+    } ends[] = {
+        {"cantConnectToServer_txt",
+         [](TestClient& client) {
+             client.lobby.refusing = true;
+             client.load();
+             client.advance(1h);
+         }},
+        {"duplicateLogin_txt",
+         [](TestClient& client) {
+             client.load();
+             client.lobby.send("C2]]1");
+         }},
+        {"banLogin_txt",
+         [](TestClient& client) {
+             client.load();
+             client.lobby.send("C2]]2");
+         }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.key);
+        client.lobby.refusing = false;
+        client.logIn();
+        end.bringAbout(client);
+        EXPECT_EQ(client.message(), end.key);
+        const int quits = client.device.quits;
+        EXPECT_NO_THROW(client.tap("btn_mc.btn"));
+        EXPECT_EQ(client.device.quits, quits + 1);
+    }
+}
+
 TEST_F(Login, ARememberedSocialLoginThatFailsUncoversTheButtons) {
     client.load();
     client.tap("facebookLogin_btn");
