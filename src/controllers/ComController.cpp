@@ -1,6 +1,5 @@
 #include "controllers/ComController.h"
 
-#include "commands/thirdParty/IThirdPartyCommands.h"
 #include "common/communication/security/BlowfishEncryptor.h"
 #include "common/utils/KSTrace.h"
 #include "controllers/StartupController.h"
@@ -28,19 +27,11 @@ constexpr Millis SESSION_LENGTH = 1h;
 /// How many handlers may run inside each other. A longer chain unwinds and goes on from its start.
 constexpr int MAX_NESTING = 64;
 
-/// Opens a window whose button ends the application; none before there is a skin to draw it with.
-Ref<Window> openFatalWindow(int type, const char* key) {
-    if (!Manager::C().startupController->graphicLoaded)
-        return nullptr;
-    return Window::open<MessageWindow>(type, key, TextParams{},
-                                       [] { Manager::C().thirdPartyCommansController->refreshBrowser(); });
-}
-
 } // namespace
 
 ComController::ComController(ChannelType type, std::string_view cipherKey)
     : _type(type), _communicationManager(*this, std::make_unique<BlowfishEncryptor>(cipherKey)),
-      _lastPlayTime(Clock::current().unixMillis()) {
+      _lastPlayTime(Clock::current().now()) {
     _communicationManager.socket().connectTimeout = CONNECT_TIMEOUT;
     CommandList::registerAllCommands(cmdHandler, type);
 }
@@ -95,8 +86,8 @@ void ComController::handleError(const std::string& reason) {
     _isConnected = false;
     if (_numberOfTotalRetries >= RETRIES_PER_SERVER * _serversList.size()) {
         closeReconnectWindow();
-        openFatalWindow(Consts::MESSAGE_WINDOW_TYPE_ERROR,
-                        _disconnect ? "disconnectFromServer_txt" : "cantConnectToServer_txt");
+        MessageWindow::openFinal(Consts::MESSAGE_WINDOW_TYPE_ERROR,
+                                 _disconnect ? "disconnectFromServer_txt" : "cantConnectToServer_txt");
         return;
     }
 
@@ -111,7 +102,7 @@ void ComController::handleDisconnect() {
     KSTrace::trace(this, KSTrace::COMMUNICATION_LOG_GORUP_ID, "closed by the server");
     _isConnected = false;
     _disconnect = true;
-    _reconnectWindow = openFatalWindow(Consts::MESSAGE_WINDOW_TYPE_RECONNECT, "disconnectFromServer_txt");
+    _reconnectWindow = MessageWindow::openEnding(Consts::MESSAGE_WINDOW_TYPE_RECONNECT, "disconnectFromServer_txt");
     reConnect();
 }
 
@@ -134,10 +125,10 @@ void ComController::startPingInterval() {
 }
 
 void ComController::ping() {
-    if (Millis{Clock::current().unixMillis() - _lastPlayTime} <= SESSION_LENGTH)
+    if (Clock::current().now() - _lastPlayTime <= SESSION_LENGTH)
         return send(Message{"XX"});
     closeConnection();
-    openFatalWindow(Consts::MESSAGE_WINDOW_TYPE_ALERT, "invalidLoginToken_txt");
+    MessageWindow::openFinal(Consts::MESSAGE_WINDOW_TYPE_ALERT, "invalidLoginToken_txt");
 }
 
 void ComController::handleMessage(const Message& message) {

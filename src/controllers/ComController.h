@@ -76,7 +76,8 @@ private:
     Handle _delay;
     Ref<Window> _reconnectWindow;
     Handle _pingInterval;
-    const std::int64_t _lastPlayTime;
+    /// On the timers' clock, which a change of the device's date does not move.
+    const Millis _lastPlayTime;
 
     std::deque<Message> _commandArray;
     bool _commandInProcess = false;

@@ -246,7 +246,7 @@ void StartupController::uncoverLogin() {
 void StartupController::setFbVars(const Identity& identity) {
     KSTrace::hideSecret(identity.accessToken);
     // The table finds the user by this id, so it must stay the one that the server was given.
-    if (!loginDue())
+    if (_loginSent)
         return;
     KSTrace::registerUser(identity.first_name + ' ' + identity.last_name,
                           std::ranges::count(Manager::settings().allowTraceList, identity.id) > 0);
@@ -267,7 +267,7 @@ void StartupController::setFbVars(const Identity& identity) {
 void StartupController::sendLogin() {
     ComController& channel = *Manager::C().lobbyComController;
     const bool identified = thirdPartyLoggedIn || guestLoggedIn;
-    if (!channel.isConnected() || !identified || !loginDue())
+    if (!channel.isConnected() || !identified || _loginSent)
         return;
     _loginSent = true;
     awaitingLoginReply = true;
@@ -275,7 +275,7 @@ void StartupController::sendLogin() {
 }
 
 void StartupController::onLobbyGreeted() {
-    if (awaitingLoginReply)
+    if (awaitingLoginReply || loginTry > 1)
         _loginSent = false;
     sendLogin();
 }

@@ -32,7 +32,8 @@ public:
     /// Sends "G0" if the lobby server has greeted, the user has an identity, and the login is still due.
     void sendLogin();
     bool loginSent() const { return _loginSent; }
-    /// A new lobby connection is ready. A login that the old one left unanswered is due again.
+    /// A new lobby connection is ready. A login that the old one left unanswered is due again, and after a
+    /// redirect every new connection hears it again.
     void onLobbyGreeted();
 
     void doLogout();
@@ -43,7 +44,7 @@ public:
     bool graphicLoaded = false;
     bool thirdPartyLoggedIn = false;
     bool guestLoggedIn = false;
-    /// 2 from the first redirect on; every greeting then repeats the login.
+    /// 2 from the first redirect on.
     int loginTry = 1;
     /// From a "G0" until its reply.
     bool awaitingLoginReply = false;
@@ -60,7 +61,6 @@ private:
     void openLobby();
     void logInWithProfile(const SocialProfile& profile);
     void logInWithTestProfile();
-    bool loginDue() const { return !_loginSent || loginTry > 1; }
 
     ListenerGroup _listeners;
     /// The configuration request, or the pause before it is sent again.
@@ -69,6 +69,7 @@ private:
     SocialNetwork* _socialNetwork = nullptr;
     Handle _profileRequest;
     bool _loadFailed = false;
+    /// Since the start, the last logout or the last greeting that asked for the login again.
     bool _loginSent = false;
 };
 

@@ -27,6 +27,7 @@ ManagerView::~ManagerView() = default;
 void ManagerView::onCreated() {
     for (const Ref<Container>& layer : {backLayer, midLayer, tableLayer, headerLayer, animLayer, frontLayer})
         addChild(layer);
+    addChild(finalLayer);
     // Cards in flight must not swallow a touch meant for the table.
     animLayer->mouseEnabled = animLayer->mouseChildren = false;
 }
@@ -34,7 +35,7 @@ void ManagerView::onCreated() {
 void ManagerView::addPreloader() {
     // It hides them completely, so nothing is drawn for them meanwhile.
     showLayers(false);
-    addChild(preloaderView);
+    addChildAt(preloaderView, getChildIndex(*finalLayer));
 }
 
 void ManagerView::removePreloader() {
@@ -44,12 +45,13 @@ void ManagerView::removePreloader() {
 
 void ManagerView::showLayers(bool shown) {
     for (const Ref<DisplayObject>& layer : children())
-        if (layer != preloaderView)
+        if (layer != preloaderView && layer != finalLayer)
             layer->setVisible(shown);
 }
 
 void ManagerView::initComponents() {
     Screen::place(*frontLayer);
+    Screen::place(*finalLayer);
     tutorialView = make<TutorialView>();
     lobbyView = make<LobbyView>(_models.lobbyModel, *_controllers.lobbyController);
     settingsView = make<SettingsView>(_models.activePlayerModel);

@@ -17,7 +17,8 @@ class SupportEmailsView;
 class TableView;
 class TutorialView;
 
-/// The root of everything shown: six layers, and the screens that come and go on them.
+/// The root of everything shown: six layers, the screens that come and go on them, the loading screen above them
+/// and, above all, the windows that end the run.
 class ManagerView final : public Container {
 public:
     ManagerView(ManagerModel& models, ManagerController& controllers);
@@ -25,7 +26,7 @@ public:
 
     void onCreated() override;
 
-    /// The loading screen lies above all layers.
+    /// The loading screen lies above the six layers and hides them.
     void addPreloader();
     void removePreloader();
 
@@ -49,6 +50,9 @@ public:
     const Ref<Container> headerLayer = make<Container>();
     const Ref<Container> animLayer = make<Container>();
     const Ref<Container> frontLayer = make<Container>();
+    /// The windows that tell the player that the run is over, whose button ends it: they must be reached even
+    /// behind the loading screen. It counts in design units like the front layer.
+    const Ref<Container> finalLayer = make<Container>();
 
     const Ref<PreloaderView> preloaderView;
     const std::unique_ptr<MessageWindowsManager> messageWindowsManager;

@@ -106,10 +106,14 @@ TEST_F(Connection, TheTableChannelRetriesItsOwnServerUntilTheTableIsLeft) {
     EXPECT_EQ(client.message(), "");
 }
 
-TEST_F(Connection, TheLobbyIsKeptAliveForAnHour) {
+TEST_F(Connection, TheLobbyIsKeptAliveForAnHourWhateverTheDeviceClockSays) {
+    constexpr std::int64_t twoHours = 2 * 3'600'000;
     client.logIn();
     client.lobby.takeReceived();
-    client.advance(60min);
+    client.clock.startDate += twoHours;
+    client.advance(30min);
+    client.clock.startDate -= 2 * twoHours;
+    client.advance(30min);
     EXPECT_THAT(client.lobby.received(), AllOf(SizeIs(12), Each("XX]]")));
     EXPECT_EQ(client.message(), "");
 

@@ -164,6 +164,32 @@ TEST_F(Login, ARedirectLeadsToTheNamedServerOrElseTheFirst) {
     EXPECT_THAT(logins(), SizeIs(2));
 }
 
+TEST_F(Login, AfterARedirectOneTapIsOneLoginAndEveryGreetingStillRepeatsIt) {
+    FakeServer second{client.network, 2};
+    second.replyTo("C1", {"C1]]"});
+    second.replyTo("G0", {TestAccount{}.loginReply()});
+    client.load();
+    Manager::C().lobbyComController->setServerMap({{222, "second.test", second.port}});
+    client.tap("guestLogin_btn");
+    store().saveParam("hadFirstRun", true);
+    client.lobby.send("G0]]3[[[[222");
+    client.advance();
+    ASSERT_EQ(user().numSessions, 1);
+
+    startup().doLogout();
+    second.takeReceived();
+    client.tap("guestLogin_btn");
+    client.advance();
+    EXPECT_THAT(second.received("G0"), ElementsAre(EndsWith("[2[-[Guest")));
+    EXPECT_EQ(user().numSessions, 2);
+    for (const char* code : {"AQ", "A1", "AI"})
+        EXPECT_THAT(second.received(code), SizeIs(1)) << code;
+
+    second.drop();
+    client.advance();
+    EXPECT_THAT(second.received("G0"), SizeIs(2)) << "the server that was redirected to hears the login again";
+}
+
 TEST_F(Login, TheNextStartRepeatsTheLoginBehindTheLoadingScreen) {
     client.logIn();
     store().saveParam("guestName", "Guest_123456_x", StoreScope::device);
@@ -178,6 +204,41 @@ TEST_F(Login, TheNextStartRepeatsTheLoginBehindTheLoadingScreen) {
     EXPECT_EQ(user().numSessions, 2);
     EXPECT_FALSE(Manager::M().lobbyModel->soundFXSettings());
     EXPECT_EQ(Manager::M().tableModel->userCradsTypeSelection(), Consts::TILES_DECK);
+}
+
+TEST_F(Login, AWindowThatEndsTheRunCanBeTouchedAboveTheLoadingScreen) {
+    // Each starts again with the guest's login remembered, so that the loading screen stays up.
+    const struct {
+        const char* key;
+        std::function<void(TestClient&)> bringAbout;
+    } ends[] = {
+        {"cantConnectToServer_txt",
+         [](TestClient& client) {
+             client.lobby.refusing = true;
+             client.load();
+             client.advance(1h);
+         }},
+        {"duplicateLogin_txt",
+         [](TestClient& client) {
+             client.load();
+             client.lobby.send("C2]]1");
+         }},
+        {"banLogin_txt",
+         [](TestClient& client) {
+             client.load();
+             client.lobby.send("C2]]2");
+         }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.key);
+        client.lobby.refusing = false;
+        client.logIn();
+        end.bringAbout(client);
+        EXPECT_EQ(client.message(), end.key);
+        const int quits = client.device.quits;
+        EXPECT_NO_THROW(client.tap("btn_mc.btn"));
+        EXPECT_EQ(client.device.quits, quits + 1);
+    }
 }
 
 TEST_F(Login, ARememberedSocialLoginThatFailsUncoversTheButtons) {

@@ -1,11 +1,9 @@
 #include "commands/lobby/DisconnectCommand.h"
 
-#include "commands/thirdParty/IThirdPartyCommands.h"
 #include "controllers/ComController.h"
 #include "core/Manager.h"
 #include "core/ManagerController.h"
 #include "core/ManagerView.h"
-#include "platform/Device.h"
 #include "views/windows/MessageWindow.h"
 #include "views/windows/MessageWindowsManager.h"
 
@@ -15,15 +13,8 @@ namespace {
 enum class Param { reason };
 enum class Reason { duplicateLogin = 1, barred };
 
-void closeApp() {
-    if (const auto& social = Manager::C().thirdPartyCommansController)
-        social->refreshBrowser();
-    else
-        Manager::device().quit();
-}
-
 void showFinalAlert(const char* key) {
-    Window::open<MessageWindow>(Consts::MESSAGE_WINDOW_TYPE_ALERT, key, TextParams{}, closeApp);
+    MessageWindow::openFinal(Consts::MESSAGE_WINDOW_TYPE_ALERT, key);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "views/windows/MessageWindow.h"
 
+#include "commands/thirdParty/IThirdPartyCommands.h"
+#include "controllers/StartupController.h"
 #include "core/Manager.h"
+#include "core/ManagerController.h"
+#include "core/ManagerView.h"
+#include "platform/Device.h"
 #include "platform/display/Stage.h"
 
 namespace kestrova {
@@ -31,11 +36,18 @@ Form formOf(int type) {
     }
 }
 
+void endApplication() {
+    if (const auto& social = Manager::C().thirdPartyCommansController)
+        social->refreshBrowser();
+    else
+        Manager::device().quit();
+}
+
 } // namespace
 
 MessageWindow::MessageWindow(int type, std::string key, const TextParams& params, const Callback& callback,
-                             Millis closeTimer)
-    : NoticeWindow("MessageWindow_mc", type, std::move(key), params) {
+                             Millis closeTimer, const Ref<Container>& layer)
+    : NoticeWindow("MessageWindow_mc", type, std::move(key), params, layer) {
     const Form form = formOf(type);
     writeLabel("title_lbl", form.title);
     writeLabel("btn_mc.btn_lbl", form.button);
@@ -55,6 +67,16 @@ MessageWindow::MessageWindow(int type, std::string key, const TextParams& params
     closeFrom("btn_mc.btn", callback);
     closeAfter(closeTimer, callback);
     listeners.add({this, &MessageWindow::onResize}, Manager::stage(), Stage::RESIZE);
+}
+
+Ref<MessageWindow> MessageWindow::openEnding(int type, std::string key, const Ref<Container>& layer) {
+    if (!Manager::C().startupController->graphicLoaded)
+        return nullptr;
+    return open<MessageWindow>(type, std::move(key), TextParams{}, endApplication, 0ms, layer);
+}
+
+Ref<MessageWindow> MessageWindow::openFinal(int type, std::string key) {
+    return openEnding(type, std::move(key), Manager::V().finalLayer);
 }
 
 } // namespace kestrova

@@ -13,8 +13,9 @@ constexpr double TOP = 350;
 
 } // namespace
 
-NoticeWindow::NoticeWindow(std::string_view assetName, int type, std::string key, const TextParams& params)
-    : Window(assetName, TOP), messageType(type), messageContentName(std::move(key)) {
+NoticeWindow::NoticeWindow(std::string_view assetName, int type, std::string key, const TextParams& params,
+                           const Ref<Container>& layer)
+    : Window(assetName, TOP, layer), messageType(type), messageContentName(std::move(key)) {
     writeMessage(params);
 }
 

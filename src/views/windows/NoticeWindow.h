@@ -18,7 +18,8 @@ public:
 
 protected:
     /// The message is the text of the key, with its placeholders filled literally; or the key, when it has no text.
-    NoticeWindow(std::string_view assetName, int type, std::string key, const TextParams& params);
+    NoticeWindow(std::string_view assetName, int type, std::string key, const TextParams& params,
+                 const Ref<Container>& layer = nullptr);
 
     void writeLabel(std::string_view path, std::string_view key);
     static void playAlert();
