@@ -107,6 +107,16 @@ TEST_F(MeldsAndPiles, RowsWrapAndCloseUp) {
     area.removeMeld(area.getMeldById(2));
     EXPECT_EQ(meldView(4).y(), 0);
     EXPECT_EQ(meldView(5).position(), (Point{0, 127}));
+
+    // Melds keep their size, until a fourth row would lie on the piles.
+    const Container& holder = *Manager::V().tableView->meldAreaView->meldPlaceHolder;
+    area.removeMeld(area.getMeldById(5));
+    EXPECT_EQ(holder.position(), (Point{20, 40}));
+    EXPECT_EQ(holder.scaleX(), 1);
+    for (int id = 6; id <= 12; ++id)
+        area.addMeld(make<MeldModel>(makeCards("4S5S6S7S8S"), 3, id, "R", false));
+    EXPECT_EQ(meldView(12).position(), (Point{0, 381}));
+    EXPECT_NEAR(holder.scaleX(), 356.0 / 483, 0.001);
 }
 
 TEST_F(MeldsAndPiles, WhatTheServerLaysIsHighlightedForThreeSeconds) {
