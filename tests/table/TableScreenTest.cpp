@@ -174,8 +174,13 @@ TEST_P(TableLayout, FourPlayersWithFourteenCards) {
            .passStatus = PASS_PICKUP_ALLOWED,
            .othersCards = 14});
     const TableView& view = *Manager::V().tableView;
+    // The top row may lie on the field's edge, above the first row of melds.
+    Rect melds = view.meldAreaView->btn->stageBounds();
+    const double firstRow = view.meldAreaView->meldPlaceHolder->localToGlobal({}).y;
+    melds.height -= firstRow - melds.y;
+    melds.y = firstRow;
     for (const char* dir : {DIR_LEFT, DIR_TOP, DIR_RIGHT})
-        EXPECT_FALSE(view.seatsMap.at(dir)->stageBounds().intersects(view.meldAreaView->stageBounds())) << dir;
+        EXPECT_FALSE(view.seatsMap.at(dir)->stageBounds().intersects(melds)) << dir;
     expectInEachDeckStyle({"pass_btn", "seat_left.profile_mc", "seat_right.profile_mc", "seat_left.playerImage",
                            "seat_right.playerImage"});
 }
