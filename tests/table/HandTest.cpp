@@ -69,9 +69,14 @@ TEST_F(Hand, ACardIsDrawnInTheDeckStyleAndKeepsItsTint) {
             EXPECT_EQ(shown->colorTransform(), COLOR_TRANSFORM_DARKEN);
             if (!expected.index)
                 continue;
-            const Ref<TextField> index = face->label(expected.style == TILES_DECK ? "tile_lbl" : "card_lbl");
+            // A card's index keeps the face's own colour; only its suit signs are painted.
+            const bool tiles = expected.style == TILES_DECK;
+            const Ref<TextField> index = face->label(tiles ? "tile_lbl" : "card_lbl");
             EXPECT_EQ(index->text(), expected.index);
-            EXPECT_EQ(index->colorTransform(), expected.color);
+            EXPECT_EQ(index->colorTransform(), tiles ? expected.color : ColorTransform{});
+            if (!tiles) {
+                EXPECT_EQ(face->child("CardGraphic")->colorTransform(), expected.color);
+            }
         }
     }
 }

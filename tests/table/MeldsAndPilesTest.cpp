@@ -126,6 +126,16 @@ TEST_F(MeldsAndPiles, RowsWrapAndCloseUp) {
     area.removeMeld(area.getMeldById(2));
     EXPECT_EQ(meldView(4).y(), 0);
     EXPECT_EQ(meldView(5).position(), (Point{0, 127}));
+
+    // Melds keep their size, until a fourth row would lie on the piles.
+    const Container& holder = *Manager::V().tableView->meldAreaView->meldPlaceHolder;
+    area.removeMeld(area.getMeldById(5));
+    EXPECT_EQ(holder.position(), (Point{20, 40}));
+    EXPECT_EQ(holder.scaleX(), 1);
+    for (int id = 6; id <= 12; ++id)
+        area.addMeld(make<MeldModel>(makeCards("4S5S6S7S8S"), 3, id, "R", false));
+    EXPECT_EQ(meldView(12).position(), (Point{0, 381}));
+    EXPECT_NEAR(holder.scaleX(), 356.0 / 483, 0.001);
 }
 
 TEST_F(MeldsAndPiles, WhatTheServerLaysIsHighlightedForThreeSeconds) {
@@ -144,12 +154,12 @@ TEST_F(MeldsAndPiles, ColumnsStandOnTheirOwnersSideAndOpenUnderARestingFinger) {
     std::vector<SnapshotMeld> laid = meldsOf({1, 3, 3, 1}, "4H 5H 6H");
     laid.push_back({3, 5, "4S 5S 6S 7S 8S 9S"});
     enter({.gameId = GAME_ID_BURRACO, .hand = "7H 2C", .taken = "7H", .melds = laid});
-    const double far = meldView(2).x();
-    EXPECT_GT(meldView(2).stageBounds().x, 0.75 * width);
-    for (const auto& [id, x] : {std::pair{1, 0.0}, {4, 97.0}, {3, far - 97}, {5, far - 194}})
-        EXPECT_NEAR(meldView(id).x(), x, 0.01);
+    EXPECT_EQ(Manager::V().tableView->meldAreaView->meldPlaceHolder->position(), (Point{20, 20}));
+    EXPECT_EQ(Manager::V().tableView->meldAreaView->meldPlaceHolder->scaleX(), 1);
+    for (const auto& [id, x] : {std::pair{1, 0.0}, {4, 97.0}, {2, 530.0}, {3, 433.0}, {5, 336.0}})
+        EXPECT_NEAR(meldView(id).x(), x, 0.5) << id;
     EXPECT_EQ(meldView(1).getChildAt(2)->y(), 80);
-    EXPECT_EQ(meldView(5).getChildAt(5)->y(), 192);
+    EXPECT_EQ(meldView(5).getChildAt(5)->y(), 110);
 
     add("7H", 2);
     EXPECT_EQ(hand(), "7H 2C");
@@ -164,21 +174,72 @@ TEST_F(MeldsAndPiles, ColumnsStandOnTheirOwnersSideAndOpenUnderARestingFinger) {
     EXPECT_FALSE(shows("fullMeld"));
 }
 
-TEST_F(MeldsAndPiles, HoweverManyMeldsThereAreNoneCoversAnotherOrLeavesTheArea) {
+TEST_F(MeldsAndPiles, HoweverManyMeldsThereAreEachStaysInTheAreaAndShowsItsRanks) {
     for (const int gameId : {GAME_ID_RUMMY51, GAME_ID_CANASTA}) {
         enterNext({.gameId = gameId});
         const MeldAreaView& area = *Manager::V().tableView->meldAreaView;
         const Rect room = area.btn->stageBounds();
         for (int id = 1; id <= 24; ++id) {
-            Manager::M().meldAraeModel->addMeld(make<MeldModel>(makeCards("4H4S4C4D"), id % 3 ? 1 : 3, id, "S", false));
+            const std::string cards = id % 4 ? "4H4S4C4D" : "5H5S5C5D5H5S5C5D5H5S5C5D";
+            Manager::M().meldAraeModel->addMeld(make<MeldModel>(makeCards(cards), id % 3 ? 1 : 3, id, "S", false));
             for (const Ref<DisplayObject>& meld : area.meldPlaceHolder->children()) {
                 const Rect box = meld->stageBounds();
                 ASSERT_TRUE(room.contains(box.topLeft()) && room.contains({box.right(), box.bottom()})) << id;
-                for (const Ref<DisplayObject>& other : area.meldPlaceHolder->children())
-                    ASSERT_TRUE(other == meld || !other->stageBounds().intersects(box)) << id;
+                // Up to 19 columns stand side by side; the area is full then, and more would close up.
+                const bool ranksShow = gameId == GAME_ID_RUMMY51 || id < 20;
+                for (const Ref<CardView>& card : ranksShow ? cardViewsIn(*meld->ref<Container>()) : CardViews{}) {
+                    const Rect index = card->getChildAt(0)->ref<Clip>()->label("card_lbl")->stageBounds();
+                    for (const Ref<DisplayObject>& other : area.meldPlaceHolder->children())
+                        ASSERT_TRUE(other == meld || !other->stageBounds().intersects(index)) << id;
+                }
             }
         }
     }
+}
+
+TEST_F(MeldsAndPiles, AColumnClosesUpOnlyAsFarAsItsRanksShow) {
+    enter({.gameId = GAME_ID_CANASTA});
+    const std::pair<const char*, double> steps[] = {
+        {"7H", 40},
+        {"7H7S7C", 40},
+        {"7H7S7C7D", 110.0 / 3},
+        {"7H7S7C7D7H7S", 22},
+        {"7H7S7C7D7H7S7C7D7H7S7C7D", 22},
+        {"7H7S7C7D7H7S7C7D7H7S7C7D7H7S7C", 256.0 / 14},
+    };
+    const auto lastY = [this](int id) {
+        const Container& column = meldView(id);
+        return column.getChildAt(column.numChildren() - 1)->y();
+    };
+    for (int id = 1; const auto& [cards, step] : steps) {
+        Manager::M().meldAraeModel->addMeld(make<MeldModel>(makeCards(cards), 1, id, "S", false));
+        EXPECT_NEAR(lastY(id++), (CardCode::count(cards) - 1) * step, 0.01) << cards;
+    }
+    // A tile's number needs a longer step.
+    tableModel().setUserCradsTypeSelection(TILES_DECK);
+    EXPECT_NEAR(lastY(4), 5 * 33, 0.01);
+    EXPECT_NEAR(lastY(5), 256, 0.01);
+    EXPECT_EQ(cardViewsIn(meldView(5)).size(), 12);
+}
+
+TEST_F(MeldsAndPiles, MoreColumnsThanFitBesideEachOtherTakeMoreOfTheArea) {
+    enter({.gameId = GAME_ID_BURRACO});
+    const auto laid = [this](int melds) {
+        std::vector<double> places;
+        Manager::M().meldAraeModel->clearMelds();
+        for (int id = 1; id <= melds; ++id)
+            Manager::M().meldAraeModel->addMeld(make<MeldModel>(makeCards("4H5H6H"), id % 2 ? 1 : 3, id, "R", false));
+        for (int id = 1; id <= melds; ++id)
+            places.push_back(meldView(id).x());
+        return places;
+    };
+    const std::vector<double> eight = laid(8);
+    EXPECT_NEAR(eight[2] - eight[0], 72 + 16.0 / 7, 0.5);
+    EXPECT_NEAR(eight[1], 530, 0.01);
+    // Beyond eight the columns would overlap; instead they stand side by side, the others from further right.
+    const std::vector<double> twelve = laid(12);
+    EXPECT_NEAR(twelve[2] - twelve[0], 72, 0.5);
+    EXPECT_NEAR(twelve[1], 11 * 72 + 10, 0.01);
 }
 
 TEST_F(MeldsAndPiles, APileShowsThreeCardsAndInCanastaAll) {

@@ -63,7 +63,16 @@ TEST_F(Seats, APlateFollowsItsPlayer) {
 
 TEST_F(Seats, AnOpponentHoldsOneBackPerCard) {
     enter({.seats = {1, 2, 3}, .othersCards = 7});
+    const double anchor = tableModel().handsPositions.at(DIR_TOP).x;
     EXPECT_EQ(backs(DIR_TOP).getChildAt(6)->x(), 240);
+    EXPECT_EQ(backs(DIR_TOP).x(), anchor - 140);
+    EXPECT_EQ(backs(DIR_TOP).scaleX(), 1);
+    // A long row closes up between the plate and the plaque, still centred.
+    for (const auto& [count, step] : {std::pair{3, 40.0}, {14, (400 - 147.6) / 13}}) {
+        player(3).setNumberOfCards(count);
+        EXPECT_NEAR(backs(DIR_TOP).getChildAt(count - 1)->x(), (count - 1) * step, 0.01);
+        EXPECT_NEAR(backs(DIR_TOP).x(), anchor - count * step / 2, 0.01);
+    }
 
     for (const auto& [count, shown] : {std::pair{3, 3}, {-1, 0}, {2'000'000'000, 108}, {12, 12}}) {
         player(3).setNumberOfCards(count);

@@ -9,6 +9,8 @@
 namespace kestrova {
 namespace {
 
+constexpr char TWENTY_SIX[] = "AS 2S 3S 4S 5S 6S 7S 8S 9S 0S JS QS KS AH 2H 3H 4H 5H 6H 7H 8H 9H 0H JH QH AD ";
+
 struct TableScreen : TableFixture {
     std::string textOrNothing(std::string_view path) const { return shows(path) ? text(path) : ""; }
     std::string banner() const { return textOrNothing("waitForPlayers_lbl"); }
@@ -102,12 +104,22 @@ TEST_F(TableScreen, TheResultBoardShowsForFiveSecondsAndAgainOnRequest) {
     EXPECT_FALSE(shows("resultTable_btn"));
     finishRound({{"Ada", "", "0", "4"}, {"Guest_7", "KH $J AS 2C 0D", "47", "60"}});
     EXPECT_EQ(resultRow(1), "Guest_7|$J 2C 0D KH AS|47|60");
+    const Container& cardsLeft = *get<Container>("player_1.cell_1");
+    EXPECT_EQ(cardsLeft.scaleX(), 1);
+    EXPECT_EQ(cardsLeft.getChildAt(4)->position(), (Point{240, 0}));
     EXPECT_EQ(network.requestsTo("idAda/picture").size(), 1);
     EXPECT_THAT(network.requestsTo("idGuest"), IsEmpty());
     advance(4900ms);
     EXPECT_TRUE(shows("player_1"));
     advance(100ms);
     EXPECT_FALSE(shows("player_1"));
+
+    // Thirty cards shrink to the height of two lines, which is what a row holds.
+    const std::string thirty = std::string{TWENTY_SIX} + "KH KS KD $J";
+    finishRound({{"Ada", "", "0", "4"}, {"Bea", thirty.c_str(), "9", "9"}, {"Cy", "5H", "5", "5"}});
+    const Rect cards = get("player_1.cell_1")->stageBounds();
+    EXPECT_NEAR(get("player_1.cell_1")->scaleX(), 2.0 / 3, 0.001);
+    EXPECT_FALSE(cards.intersects(get("player_0")->stageBounds()) || cards.intersects(get("player_2")->stageBounds()));
 
     finishRound({{"Ada", "", "0", "4"}});
     tap("close_btn");
@@ -174,8 +186,13 @@ TEST_P(TableLayout, FourPlayersWithFourteenCards) {
            .passStatus = PASS_PICKUP_ALLOWED,
            .othersCards = 14});
     const TableView& view = *Manager::V().tableView;
+    // The top row may lie on the field's edge, above the first row of melds.
+    Rect melds = view.meldAreaView->btn->stageBounds();
+    const double firstRow = view.meldAreaView->meldPlaceHolder->localToGlobal({}).y;
+    melds.height -= firstRow - melds.y;
+    melds.y = firstRow;
     for (const char* dir : {DIR_LEFT, DIR_TOP, DIR_RIGHT})
-        EXPECT_FALSE(view.seatsMap.at(dir)->stageBounds().intersects(view.meldAreaView->stageBounds())) << dir;
+        EXPECT_FALSE(view.seatsMap.at(dir)->stageBounds().intersects(melds)) << dir;
     expectInEachDeckStyle({"pass_btn", "seat_left.profile_mc", "seat_right.profile_mc", "seat_left.playerImage",
                            "seat_right.playerImage"});
 }

@@ -20,8 +20,7 @@ constexpr double CARD_SCALES[] = {1.6, 0.82, 0.78, 0.65};
 constexpr double TILE_SCALES[] = {1.4, 1, 0.65, 0.55};
 
 /// The parts of a face that take the suit's colour. A face has only some of them, and a court figure has none.
-constexpr std::string_view PAINTED_PARTS[] = {"CardGraphic", "card_lbl", "card.sign_placeholder.sign.CardGraphic",
-                                              "tile_lbl"};
+constexpr std::string_view PAINTED_PARTS[] = {"CardGraphic", "card.sign_placeholder.sign.CardGraphic", "tile_lbl"};
 
 /// A code that names no card of the deck is drawn face down.
 bool isFaceDown(const CardModel& card) {

@@ -11,8 +11,8 @@ public:
     void onCreated() override;
 
     bool isOwn() const;
-    /// Without the opened view.
-    double columnHeight() const;
+    /// From one card's top to the next one's in the column.
+    double cardStep() const;
 
 protected:
     void rearrangeMeldCards() override;

@@ -8,11 +8,11 @@
 namespace kestrova {
 namespace {
 
-constexpr double MARGIN = 20;
-/// The least room between the two sides.
-constexpr double AISLE = 24;
-constexpr double MIN_GAP = 2;
-constexpr double MAX_SCALE = 1.75;
+constexpr Point PLACE{20, 20};
+/// The columns fit between 0 and this, plus one column's width, with gaps of up to `MELD_SPREAD_WIDTH`.
+constexpr double ROW_LENGTH = 520;
+/// Where the first of the others' melds starts, beyond the last place of the row.
+constexpr double OTHERS_OFFSET = 10;
 
 } // namespace
 
@@ -21,25 +21,26 @@ Ref<MeldView> MeldAreaBurracoView::makeMeldView(const Ref<MeldModel>& meld) {
 }
 
 void MeldAreaBurracoView::reArrangeMeldArea() {
-    const int columns = std::max(meldPlaceHolder->numChildren(), 1);
-    double tallest = Consts::CARD_HEIGHT_SMALL;
-    for (const Ref<DisplayObject>& meld : meldPlaceHolder->children())
-        tallest = std::max(tallest, meld->ref<BurracoMeldView>()->columnHeight());
-
-    // Columns that overlapped would hide each other's ranks, so a row that is too full shrinks instead.
-    const double room = mc->width() - 2 * MARGIN;
-    const double tightRow = columns * (Consts::CARD_WIDTH_SMALL + MIN_GAP) + AISLE;
-    const double scale = std::min({MAX_SCALE, room / tightRow, (mc->height() - 2 * MARGIN) / tallest});
-    meldPlaceHolder->setScale(scale);
-    meldPlaceHolder->setPosition({MARGIN, MARGIN});
-
-    const double length = room / scale;
-    const double step = std::min(Consts::CARD_WIDTH_SMALL + Consts::MELD_SPREAD_WIDTH, (length - AISLE) / columns);
-    int own = 0;
-    int others = 0;
-    for (const Ref<DisplayObject>& meld : meldPlaceHolder->children())
-        meld->setX(meld->ref<BurracoMeldView>()->isOwn() ? own++ * step
-                                                         : length - Consts::CARD_WIDTH_SMALL - others++ * step);
+    meldPlaceHolder->setPosition(PLACE);
+    const int count = meldPlaceHolder->numChildren();
+    const int spaces = std::max(count - 1, 1);
+    // Overlapping columns would hide each other's suits and then ranks, so a row of more melds than fit side by side
+    // takes more of the area, as far as its right edge, before they overlap.
+    const double widest = mc->width() - 2 * PLACE.x - Consts::CARD_WIDTH_SMALL - OTHERS_OFFSET;
+    const double length = std::clamp(spaces * Consts::CARD_WIDTH_SMALL, ROW_LENGTH, std::max(widest, ROW_LENGTH));
+    const double gap = std::min(Consts::MELD_SPREAD_WIDTH, (length - spaces * Consts::CARD_WIDTH_SMALL) / spaces);
+    double own = 0;
+    double others = length + OTHERS_OFFSET;
+    for (const Ref<DisplayObject>& meld : meldPlaceHolder->children()) {
+        const double step = meld->width() + gap;
+        if (meld->ref<BurracoMeldView>()->isOwn()) {
+            meld->setX(own);
+            own += step;
+        } else {
+            meld->setX(others);
+            others -= step;
+        }
+    }
 }
 
 } // namespace kestrova

@@ -11,7 +11,6 @@ constexpr Point FIRST_ROW{20, 40};
 constexpr double ROW_LENGTH = 1430;
 constexpr double ROW_STEP = Consts::CARD_HEIGHT_SMALL + Consts::MELD_SPREAD_HEIGHT;
 constexpr double ROOM_HEIGHT = 2 * ROW_STEP + Consts::CARD_HEIGHT_SMALL;
-constexpr double MAX_SCALE = 1.5;
 
 } // namespace
 
@@ -27,10 +26,8 @@ void MeldAreaRummyView::reArrangeMeldArea() {
         meld->setPosition(next);
         next.x += meld->width() + Consts::MELD_SPREAD_WIDTH;
     }
-    // The first few melds have room to be larger, and a fourth row would lie on the piles.
-    const bool oneRow = next.y == 0;
-    meldPlaceHolder->setScale(oneRow ? std::clamp(ROW_LENGTH / std::max(next.x, 1.0), 1.0, MAX_SCALE)
-                                     : std::min(1.0, ROOM_HEIGHT / (next.y + Consts::CARD_HEIGHT_SMALL)));
+    // A fourth row would lie on the piles.
+    meldPlaceHolder->setScale(std::min(1.0, ROOM_HEIGHT / (next.y + Consts::CARD_HEIGHT_SMALL)));
     meldPlaceHolder->setPosition(FIRST_ROW);
 }
 

@@ -72,6 +72,8 @@ MeldAreaView::MeldAreaView(Ref<MeldAreaModel> meldArea, MeldAreaController& cont
 
 void MeldAreaView::onCreated() {
     _ctrl.view = ref<MeldAreaView>();
+    // The holder stands in its place before the first meld arrives.
+    reArrangeMeldArea();
 }
 
 void MeldAreaView::onRemoved() {

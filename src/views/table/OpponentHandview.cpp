@@ -16,9 +16,12 @@ namespace kestrova {
 namespace {
 
 constexpr double CARD_STEP = 40;
-constexpr double MAX_SCALE = 0.48;
-constexpr double TOP_ROOM = 390;
-constexpr double SIDE_ROOM = 250;
+/// The longest row at the top, which lies between the seat's plate and the table's plaque, and at the bottom.
+constexpr double TOP_ROW_LENGTH = 400;
+constexpr double BOTTOM_ROW_LENGTH = 1900;
+/// The room under the plate of a seat at the side, and the largest scale of the row there.
+constexpr double SIDE_ROW_LENGTH = 250;
+constexpr double SIDE_SCALE = 0.48;
 /// At the bottom only the top edge of the row is on the screen.
 constexpr double BOTTOM_ROW_Y = Consts::CARD_HEIGHT - Consts::CARD_HEIGHT_SMALL;
 /// Two decks with their jokers: no hand is larger, whatever the server says.
@@ -43,18 +46,32 @@ void OpponentHandview::showHand() {
         const Point place{numChildren() * CARD_STEP, _seat->dir == Consts::DIR_BOTTOM ? BOTTOM_ROW_Y : 0};
         add<CardView>(CardCode::BACK, Consts::MID_CARD_TYPE)->setPosition(place);
     }
-    centerOnAnchor();
+    if (_seat->dir == Consts::DIR_LEFT || _seat->dir == Consts::DIR_RIGHT)
+        fitUnderPlate();
+    else
+        centerOnAnchor();
 }
 
 void OpponentHandview::centerOnAnchor() {
+    const int count = numChildren();
+    const double length = _seat->dir == Consts::DIR_TOP ? TOP_ROW_LENGTH : BOTTOM_ROW_LENGTH;
+    // A long hand closes up rather than run into what stands beside it.
+    const double step =
+        count > 1 ? std::min(CARD_STEP, (length - children().front()->width()) / (count - 1)) : CARD_STEP;
+    for (int place = 0; const Ref<DisplayObject>& card : children())
+        card->setX(place++ * step);
     const Point anchor = TablePlaces::hand(_seat->dir);
-    if (_seat->dir == Consts::DIR_BOTTOM || children().empty())
-        return setPosition({anchor.x - numChildren() * CARD_STEP / 2, anchor.y});
+    setPosition({anchor.x - count * step / 2, anchor.y});
+}
 
-    // The row shrinks to the room beside the seat's plate, around the middle of a card that lands on the anchor.
+void OpponentHandview::fitUnderPlate() {
+    const Point anchor = TablePlaces::hand(_seat->dir);
+    if (children().empty())
+        return setPosition(anchor);
+    // The plates at the sides stand upright over the anchor, so the row shrinks into the room beneath, around the
+    // middle of a card that lands on the anchor.
     const Rect row = localBounds();
-    const double room = _seat->dir == Consts::DIR_TOP ? TOP_ROOM : SIDE_ROOM;
-    const double scale = std::min(MAX_SCALE, room / row.width);
+    const double scale = std::min(SIDE_SCALE, SIDE_ROW_LENGTH / row.width);
     setScale(scale);
     setPosition(anchor + children().front()->localBounds().center() -
                 Point{row.width * scale / 2, row.height * scale / 2});

@@ -17,7 +17,10 @@ public:
     void drawRedThreeReplacment() override;
 
 private:
+    /// At the top and the bottom.
     void centerOnAnchor();
+    /// At the sides.
+    void fitUnderPlate();
     void replaceRedThree(const std::string& redThree);
 
     Ref<SeatModel> _seat;

@@ -23,8 +23,7 @@ namespace {
 constexpr double TOP = 250;
 constexpr Millis SHOW_TIME = 5s;
 constexpr int CARDS_PER_LINE = 13;
-/// A few cards are enlarged up to this scale.
-constexpr double MAX_CARD_SCALE = 1.45;
+constexpr int LINES_IN_A_ROW = 2;
 
 Ref<Clip> rowOf(const Clip& board, int index) {
     return board.clip("player_" + std::to_string(index));
@@ -46,10 +45,11 @@ void showCards(Container& cell, std::string_view codes, const Rect& room) {
         cell.add<CardView>(card, Consts::RESULT_CARD_TYPE)
             ->setPosition({place * Consts::CARD_WIDTH_RESULT, line * Consts::CARD_HEIGHT_RESULT});
     }
-    if (const Rect size = cell.localBounds(); !size.empty()) {
-        cell.setScale(std::min({MAX_CARD_SCALE, room.width / size.width, room.height / size.height}));
+    // Two lines fill a row; a third would lie on the rows beside it.
+    const int lines = (static_cast<int>(cards.size()) + CARDS_PER_LINE - 1) / CARDS_PER_LINE;
+    cell.setScale(std::min(1.0, static_cast<double>(LINES_IN_A_ROW) / std::max(lines, 1)));
+    if (!cards.empty())
         cell.setPosition({room.x, room.center().y - cell.height() / 2});
-    }
 }
 
 } // namespace
