@@ -175,7 +175,10 @@ TEST_P(RandomRun, LeavesAClientThatStillPlays) {
 
     ASSERT_NO_FATAL_FAILURE(returnToLobby());
     player.sitDown(anyGame());
-    ASSERT_TRUE(player.awaitTurn());
+    // The opponents can end a round before the user's first turn; a later one gives the user a turn.
+    constexpr int ROUNDS = 3;
+    for (int round = 1; !player.awaitTurn(); ++round)
+        ASSERT_LT(round, ROUNDS) << "the user had no turn in " << ROUNDS << " rounds";
     player.playTurn();
     player.leave();
     EXPECT_EQ(client.errors, std::vector<std::string>{});
