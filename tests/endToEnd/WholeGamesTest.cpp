@@ -336,7 +336,8 @@ const Game games[] = {
     {GAME_ID_RUMMY, {1, 5, 14}, {}, {"reshuffle", "4 players"}},
     {GAME_ID_RUMMY51, {1, 3, 14}, {CMD_SWITCH}, {"trainer", "tournament"}},
     {GAME_ID_RUMMY40, {1, 2, 4}, {CMD_SWITCH}, {"undone pickup", "4 players"}},
-    {GAME_ID_BURRACO, {1, 2, 45}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
+    // 1043 cuts the line and undoes for half its turn.
+    {GAME_ID_BURRACO, {1, 2, 45, 1043}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
     {GAME_ID_CANASTA, {1, 2, 12, 52}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
 };
 
