@@ -151,7 +151,7 @@ private:
 class StockHandler final : public DiscardHandler {
 public:
     void dragRequest(DragAndDrop& dnd) override {
-        if (!stockZone()->enabled())
+        if (!moves().canDraw())
             dnd.rejectDragRequest();
     }
 

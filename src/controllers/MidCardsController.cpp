@@ -62,15 +62,22 @@ bool MidCardsController::canDiscard() const {
     return discardButtonEnabled() && userHasDrawn() && !_turnHeld;
 }
 
+bool MidCardsController::canDraw() const {
+    const auto shown = view.lock();
+    return shown && shown->stoke_btn->enabled() && !_openingSent;
+}
+
 bool MidCardsController::canPickup() const {
-    return discardButtonEnabled() && !userHasDrawn();
+    return discardButtonEnabled() && !userHasDrawn() && !_openingSent;
 }
 
 void MidCardsController::drawCard() {
+    if (_openingSent)
+        return;
     play("MidCards");
     if (const auto shown = view.lock())
         enable(*shown->stoke_btn, false);
-    sendMove(CMD_DRAW);
+    sendOpening(CMD_DRAW);
 }
 
 bool MidCardsController::pickupOrDiscard() {
@@ -80,6 +87,8 @@ bool MidCardsController::pickupOrDiscard() {
 }
 
 bool MidCardsController::pickup() {
+    if (_openingSent)
+        return false;
     enableDiscardButton(false);
     play("MidCards");
     const Cards& pile = model->discardPileArray;
@@ -88,8 +97,8 @@ bool MidCardsController::pickup() {
 
     const GameLogic::Result result = TableRules::current().validatePickup(pile);
     if (result == VALIDATION_SUCSSES)
-        sendMove(CMD_PICKUP,
-                 {Manager::M().tableModel->gameId == GAME_ID_BURRACO ? codesOf(pile) : pile.back()->cardStr});
+        sendOpening(CMD_PICKUP,
+                    {Manager::M().tableModel->gameId == GAME_ID_BURRACO ? codesOf(pile) : pile.back()->cardStr});
     else if (result == ERROR_PICKUP_BLOCKED)
         TableRules::showRefusal(result);
     return result == VALIDATION_SUCSSES;
@@ -196,6 +205,13 @@ void MidCardsController::sendMove(int command, std::initializer_list<Field> argu
     for (const Field& argument : arguments)
         params.add(argument);
     Manager::C().tableComController->send("BA", std::move(params));
+}
+
+bool MidCardsController::sendOpening(int command, std::initializer_list<Field> arguments) {
+    if (std::exchange(_openingSent, true))
+        return false;
+    sendMove(command, arguments);
+    return true;
 }
 
 void MidCardsController::holdTurn() {

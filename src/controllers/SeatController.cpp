@@ -83,8 +83,8 @@ void SeatController::onIamBackClick() {
 }
 
 void SeatController::onPassClick() {
-    table().ownSeatView()->pass->setVisible(false);
-    MidCardsController::sendMove(Consts::CMD_PASS);
+    if (midCards().sendOpening(Consts::CMD_PASS))
+        table().ownSeatView()->pass->setVisible(false);
 }
 
 void SeatController::onDonePress() {

@@ -16,6 +16,9 @@ struct AddRecord {
     std::string switchedCard;
     /// The server has been told. The record stays, since the rules read the whole turn.
     bool sent = false;
+    /// The server's echo of it has been played. Two alike, such as jokers at the two ends of a run, are told apart
+    /// by this.
+    bool echoed = false;
 
     bool operator==(const AddRecord&) const = default;
 };

@@ -156,6 +156,107 @@ TEST_F(Dragging, TheServersDiscardTakesTheCardFromUnderTheFinger) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+/// Where the stock, the pile and the hand lie: a finger taps there also when a button is off.
+struct Taking : Dragging {
+    void enterAt(const TableSnapshot& snapshot) {
+        enterNext(snapshot);
+        stock = pointOf("stoke_btn");
+        pile = pointOf("discard_btn");
+        hand = middleOf(Zones::playerZone());
+    }
+
+    Point stock;
+    Point pile;
+    Point hand;
+};
+
+TEST_F(Taking, OneTakeGoesOutUntilItsEchoHasBeenPlayed) {
+    struct Take {
+        const char* name;
+        std::function<void(Taking&)> act;
+        int command;
+    };
+    const Take takes[] = {
+        {"tap on the stock", [](Taking& t) { t.tapAt(t.stock); }, CMD_DRAW},
+        {"drag from the stock", [](Taking& t) { t.drop(t.stock, t.hand); }, CMD_DRAW},
+        {"tap on the pile", [](Taking& t) { t.tapAt(t.pile); }, CMD_PICKUP},
+        {"drag from the pile", [](Taking& t) { t.drop(t.pile, t.hand); }, CMD_PICKUP},
+    };
+    const auto sends = [](const Take& take) {
+        const std::string shown = TestTable::pile();
+        return take.command == CMD_DRAW ? "BA 2" : "BA 1 " + shown.substr(shown.size() - CardCode::LENGTH);
+    };
+    for (const Take& first : takes) {
+        for (const Take& second : takes) {
+            SCOPED_TRACE(std::string{first.name} + ", then a " + second.name);
+            enterAt({.hand = "KD QC"});
+            const std::string firstSent = sends(first);
+            first.act(*this);
+            second.act(*this);
+            EXPECT_THAT(sent(), ElementsAre(firstSent));
+
+            // Still none while the echo's card flies.
+            table.send(Echo{.command = first.command, .cards = first.command == CMD_DRAW ? "6H" : "9C"}.body());
+            advance(50ms);
+            second.act(*this);
+            settle();
+            EXPECT_THAT(sent(), IsEmpty());
+
+            discard("KD");
+            play({.command = CMD_DISCARD, .cards = "KD", .next = 3});
+            startTurn(3);
+            play({.seat = 3, .command = CMD_DRAW});
+            play({.seat = 3, .command = CMD_DISCARD, .cards = "5S", .next = 1});
+            startTurn(1);
+            sent();
+            const std::string secondSent = sends(second);
+            second.act(*this);
+            EXPECT_THAT(sent(), ElementsAre(secondSent));
+        }
+    }
+}
+
+TEST_F(Taking, TheManyCardGamesTakeOnceToo) {
+    for (const int gameId : {GAME_ID_BURRACO, GAME_ID_CANASTA}) {
+        for (const bool stockFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "game " << gameId << (stockFirst ? ", the stock first" : ", the pile first"));
+            enterAt({.gameId = gameId, .hand = "9H 9S KD"});
+            tapAt(stockFirst ? stock : pile);
+            drop(stockFirst ? pile : stock, hand);
+            tapAt(stockFirst ? pile : stock);
+            EXPECT_THAT(sent(), ElementsAre(stockFirst ? "BA 2" : "BA 1 9C"));
+        }
+    }
+}
+
+TEST_F(Taking, ATakeThatIsNeverEchoedIsForgottenWithTheTable) {
+    enterAt({.hand = "KD QC"});
+    tapAt(stock);
+    table.send(TableSnapshot{.hand = "KD QC"}.body());
+    settle();
+    tapAt(pile);
+    EXPECT_THAT(sent(), ElementsAre("BA 2", "BA 1 9C"));
+
+    enterAt({.hand = "KD QC"});
+    tapAt(stock);
+    EXPECT_THAT(sent(), ElementsAre("BA 2"));
+}
+
+TEST_F(Taking, GinsFirstTurnPassesOrTakesTheUpcardNotBoth) {
+    for (const bool passFirst : {true, false}) {
+        SCOPED_TRACE(passFirst ? "pass, then the pile" : "the pile, then pass");
+        enterAt({.gameId = GAME_ID_GIN, .hand = "3H 4H KD", .passStatus = PASS_PICKUP_ALLOWED});
+        const Point pass = pointOf("pass_btn.btn");
+        const Callback moves[] = {[&] { tapAt(pass); }, [this] { tapAt(pile); }};
+        moves[passFirst ? 0 : 1]();
+        moves[passFirst ? 1 : 0]();
+        drop(pile, hand);
+        tapAt(stock);
+        EXPECT_THAT(sent(), ElementsAre(passFirst ? "BA 10" : "BA 1 9C"));
+    }
+}
+
 /// The engine alone: a target at the top left, and two zones that overlap.
 struct DragEngine : testing::Test {
     struct Handler final : IDragAndDropHandler {

@@ -272,6 +272,27 @@ TEST_F(Moves, JokersAreWonAndPlacedWhereTheUserChooses) {
     EXPECT_EQ(cardsAt(1), 1);
 }
 
+TEST_F(Moves, EachJokerAddIsSettledByItsOwnEchoAtItsOwnEnd) {
+    enter({.gameId = GAME_ID_RUMMY51, .hand = "$J $J $J KD QC", .taken = "QC", .melds = {{.cards = "3D 4D 5D 6D 7D"}}});
+    add("$J", 1);
+    tap("0.btn");
+    add("$J", 1);
+    tap("1.btn");
+    add("$J", 1);
+    tap("1.btn");
+    EXPECT_THAT(melds(), ElementsAre("1: $J 3D 4D 5D 6D 7D $J $J"));
+    discard("KD");
+    EXPECT_THAT(sent(), ElementsAre("BA 5 $J 1 L", "BA 5 $J 1 H", "BA 5 $J 1 H", "BA 3 KD"));
+
+    for (const char* end : {"L", "H", "H"}) {
+        play({.command = CMD_ADD, .cards = "$J", .meld = 1, .end = end});
+        EXPECT_THAT(melds(), ElementsAre("1: $J 3D 4D 5D 6D 7D $J $J")) << "after the echo at " << end;
+    }
+    play({.command = CMD_DISCARD, .cards = "KD", .next = 3});
+    EXPECT_THAT(melds(), ElementsAre("1: $J 3D 4D 5D 6D 7D $J $J"));
+    EXPECT_EQ(hand(), "QC");
+}
+
 TEST_F(Moves, ARummy40PickupCanBeGivenBack) {
     enter({.gameId = GAME_ID_RUMMY40, .hand = "7C 8C KD QC", .pile = "2D 9C"});
     play({.command = CMD_PICKUP, .cards = "9C"});

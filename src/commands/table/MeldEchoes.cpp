@@ -47,16 +47,26 @@ void confirmPlayed(std::string_view codes) {
         hand().removeCardForGood(code);
 }
 
-/// The user's record of this move, or null.
-const AddRecord* findStaged(const std::vector<AddRecord>& records, const MoveEcho& echo) {
-    const auto found = std::ranges::find_if(records, [&echo](const AddRecord& record) {
-        return record.id == echo.meldId && std::ranges::is_permutation(record.card, echo.cards);
-    });
-    return echo.userActs && found != records.end() ? &*found : nullptr;
-}
-
 bool isEnd(std::string_view position) {
     return position == DIR_ADD_LEFT || position == DIR_ADD_RIGHT;
+}
+
+/// The user's record of this move, or null, which the echo marks as its own: of the same meld and card, not settled by
+/// an earlier echo, and staged at the echo's end if there is such a one.
+AddRecord* settleStaged(std::vector<AddRecord>& records, const MoveEcho& echo) {
+    if (!echo.userActs)
+        return nullptr;
+    const auto same = [&echo](const AddRecord& record) {
+        return !record.echoed && record.id == echo.meldId && std::ranges::is_permutation(record.card, echo.cards);
+    };
+    auto found = std::ranges::find_if(
+        records, [&](const AddRecord& record) { return same(record) && record.pos == echo.position; });
+    if (found == records.end())
+        found = std::ranges::find_if(records, same);
+    if (found == records.end())
+        return nullptr;
+    found->echoed = true;
+    return &*found;
 }
 
 std::string_view endFor(const MeldModel& meld, const CardModel& card) {
@@ -159,7 +169,7 @@ void add(const MoveEcho& echo) {
     }
     echo.countCards(-1);
 
-    const AddRecord* const staged = findStaged(area().tempAdds, echo);
+    const AddRecord* const staged = settleStaged(area().tempAdds, echo);
     if (staged && (!isEnd(echo.position) || echo.position == staged->pos))
         return highlightStagedCard(target, *staged);
     if (staged)
@@ -169,7 +179,7 @@ void add(const MoveEcho& echo) {
 
 void switchJoker(const MoveEcho& echo) {
     MeldModel& target = *area().getMeldById(echo.meldId);
-    const bool staged = findStaged(area().tempSwitches, echo) != nullptr;
+    const bool staged = settleStaged(area().tempSwitches, echo) != nullptr;
     // In Burraco the wild card stays in the meld.
     const bool winsJoker = !TableRules::as<BurracoGameLogic>();
     if (echo.userActs) {
