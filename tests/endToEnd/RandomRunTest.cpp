@@ -18,10 +18,16 @@ using namespace Consts;
 
 constexpr int STEPS = 1500;
 
-/// Seeds 1 to 4, unless KESTROVA_SEEDS names a range, such as "100-199".
-auto seeds() {
-    const Row range = Row::split(qEnvironmentVariable("KESTROVA_SEEDS", "1-4").toStdString(), '-');
-    return testing::Range(range.integer(0), std::max(range.integer(0), range.integer(1)) + 1);
+/// Seeds 1 to 4 and 1985, whose last table ends its first round before the user's turn, unless KESTROVA_SEEDS names
+/// a range, such as "100-199".
+std::vector<int> seeds() {
+    if (!qEnvironmentVariableIsSet("KESTROVA_SEEDS"))
+        return {1, 2, 3, 4, 1985};
+    const Row range = Row::split(qEnvironmentVariable("KESTROVA_SEEDS").toStdString(), '-');
+    std::vector<int> chosen;
+    for (int seed = range.integer(0); seed <= std::max(range.integer(0), range.integer(1)); ++seed)
+        chosen.push_back(seed);
+    return chosen;
 }
 
 /// A player who touches anything, servers that talk nonsense in between, and lines that break.
@@ -175,13 +181,16 @@ TEST_P(RandomRun, LeavesAClientThatStillPlays) {
 
     ASSERT_NO_FATAL_FAILURE(returnToLobby());
     player.sitDown(anyGame());
-    ASSERT_TRUE(player.awaitTurn());
+    // The opponents can end a round before the user's first turn; a later one gives the user a turn.
+    constexpr int ROUNDS = 3;
+    for (int round = 1; !player.awaitTurn(); ++round)
+        ASSERT_LT(round, ROUNDS) << "the user had no turn in " << ROUNDS << " rounds";
     player.playTurn();
     player.leave();
     EXPECT_EQ(client.errors, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomRun, seeds(), testing::PrintToStringParamName{});
+INSTANTIATE_TEST_SUITE_P(Seed, RandomRun, testing::ValuesIn(seeds()), testing::PrintToStringParamName{});
 
 } // namespace
 } // namespace kestrova

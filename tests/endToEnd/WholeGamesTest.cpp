@@ -163,6 +163,8 @@ private:
             _player.join();
         if (!_compared && TablePlayer::isAtRest())
             compare();
+        if (!mayDisrupt())
+            return;
         if (_habits.losesConnection && chance(0.004))
             cutConnection(TablePlayer::isAtRest() ? "cut at rest" : "cut in an animation");
         else if (_habits.switchesDeck && chance(0.002))
@@ -174,7 +176,7 @@ private:
         compare();
         if (chance(0.1))
             _client.tap(chance(0.5) ? "sortSets_btn" : "sortRuns_btn");
-        if (_habits.undoes && _client.shows("undo_pickup_btn") && chance(0.4))
+        if (_habits.undoes && mayDisrupt() && _client.shows("undo_pickup_btn") && chance(0.4))
             return undoPickup();
 
         const std::vector<host::Gesture> gestures = _player.plan();
@@ -185,7 +187,7 @@ private:
                 return;
             _player.perform(gesture);
         }
-        if (_habits.losesConnection && chance(0.03))
+        if (_habits.losesConnection && mayDisrupt() && chance(0.03))
             return cutConnection("cut under a move");
         const std::size_t before = _history.size();
         _client.advance();
@@ -195,6 +197,8 @@ private:
 
     /// Whether the plan has become void.
     bool interrupt() {
+        if (!mayDisrupt())
+            return false;
         const bool staged = _client.shows("undo_btn");
         const double weight = staged ? 3 : 1;
         if (_habits.switchesDeck && chance(0.03 * weight))
@@ -208,6 +212,11 @@ private:
         else
             return false;
         return true;
+    }
+
+    /// A player who has spent half the turn on other things gets on with the move, so that the server need not make it.
+    bool mayDisrupt() const {
+        return !dealer().awaitsUser() || dealer().userTimeLeft() > dealer().options().turnTime / 2;
     }
 
     void undo() {
@@ -327,7 +336,8 @@ const Game games[] = {
     {GAME_ID_RUMMY, {1, 5, 14}, {}, {"reshuffle", "4 players"}},
     {GAME_ID_RUMMY51, {1, 3, 14}, {CMD_SWITCH}, {"trainer", "tournament"}},
     {GAME_ID_RUMMY40, {1, 2, 4}, {CMD_SWITCH}, {"undone pickup", "4 players"}},
-    {GAME_ID_BURRACO, {1, 2, 45}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
+    // 1043 cuts the line and undoes for half its turn.
+    {GAME_ID_BURRACO, {1, 2, 45, 1043}, {CMD_SWITCH, CMD_MOVE_SIDE_STOCK}, {"table 11"}},
     {GAME_ID_CANASTA, {1, 2, 12, 52}, {CMD_VALIDATE_PICKUP, CMD_DONE}, {"undone pickup"}},
 };
 

@@ -80,7 +80,13 @@ void TablePlayer::playRound() {
 bool TablePlayer::awaitTurn() {
     join();
     waitFor("the deal", [this] { return dealer().state() == STATE_RUNNING; });
-    waitFor("the user's turn", [this] { return hasTurn() || (dealer().state() != STATE_RUNNING && isAtRest()); });
+    bool awaited = false;
+    waitFor("the user's turn", [&] {
+        awaited = awaited || dealer().awaitsUser();
+        return hasTurn() || (dealer().state() != STATE_RUNNING && isAtRest());
+    });
+    if (!hasTurn() && awaited)
+        throw std::runtime_error("the user's turn went by while the table was busy");
     return hasTurn();
 }
 

@@ -24,7 +24,8 @@ public:
 
     /// Plays until the result board shows.
     void playRound();
-    /// Lets time pass until the user is to move; false when the round has ended instead.
+    /// Lets time pass until the user is to move; false when the round has ended without a turn for the user. A turn
+    /// that goes by while the table is busy throws.
     bool awaitTurn();
     void playTurn();
 

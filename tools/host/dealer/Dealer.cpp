@@ -176,11 +176,14 @@ void Dealer::awaitMove(Millis settling) {
         _timer = after(settling + _options.thinkTime, [this] { takeOpponentMove(); });
     else if (isOnAutoPlay())
         _timer = after(settling + _options.thinkTime, [this] { timeOut(); });
-    else {
-        // The whole turn has one time, as the seat's turn clock shows it from "B9": a draw does not renew it.
-        const Millis left = _options.turnTime - (Clock::current().now() - _waitingSince);
-        _timer = after(std::max(settling, left), [this] { timeOut(); });
-    }
+    else // The whole turn has one time, as the seat's turn clock shows it from "B9": a draw does not renew it.
+        _timer = after(std::max(settling, userTimeLeft()), [this] { timeOut(); });
+}
+
+Millis Dealer::userTimeLeft() const {
+    if (!awaitsUser())
+        return {};
+    return std::max(Millis{}, _options.turnTime - (Clock::current().now() - _waitingSince));
 }
 
 void Dealer::takeUserMove(const Message& message) {

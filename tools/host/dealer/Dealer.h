@@ -40,6 +40,9 @@ public:
     bool turnBegan() const { return _turnBegan; }
     /// Whether the user has been told to move, and nothing happens until the user does or the time is up.
     bool awaitsUser() const { return _turnBegan && _round->turn == userSeat() && !isOnAutoPlay(); }
+    /// What is left of the time for the user's turn, which runs from "B9"; zero unless the dealer awaits the user.
+    Millis userTimeLeft() const;
+    const DealerOptions& options() const { return _options; }
     /// The user's moves that were refused, each with the reason.
     const std::vector<std::string>& faults() const { return _faults; }
 
