@@ -71,7 +71,7 @@ std::string TableSnapshot::body() const {
     else
         fields.insert({{37, countdown}, {38, countdownLeft}, {50, 100}});
 
-    Row params{TEST_TABLE_ID};
+    Row params{tableId};
     for (const auto& [position, field] : fields) {
         while (std::ssize(params) < position)
             params.add("");
@@ -81,7 +81,7 @@ std::string TableSnapshot::body() const {
 }
 
 std::string TableSnapshot::statusBody() const {
-    return Message{"B6", "", {TEST_TABLE_ID, state, rosterOf(*this)}}.body();
+    return Message{"B6", "", {tableId, state, rosterOf(*this)}}.body();
 }
 
 std::string Echo::body() const {

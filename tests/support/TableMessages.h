@@ -53,6 +53,8 @@ struct TableSnapshot {
     int maxPlayers = 4;
     int countdown = 10;
     int countdownLeft = 0;
+    /// A hosted table has an id of its own.
+    std::string tableId = TEST_TABLE_ID;
 
     std::string body() const;
     /// "B6" with the state and the players of this snapshot.

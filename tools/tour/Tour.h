@@ -41,6 +41,8 @@ void visitDailyBonus(Tour& tour);
 void visitLobby(Tour& tour);
 void visitMessageWindows(Tour& tour);
 void visitTables(Tour& tour);
+/// Tables more crowded than play brings in a short time.
+void visitCrowdedTables(Tour& tour);
 void visitLateOffers(Tour& tour);
 
 } // namespace kestrova

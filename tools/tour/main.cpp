@@ -54,8 +54,8 @@ int main(int count, char** arguments) {
     }
     try {
         Tour tour{*options};
-        for (const auto visit :
-             {visitFirstStart, visitDailyBonus, visitLobby, visitMessageWindows, visitTables, visitLateOffers})
+        for (const auto visit : {visitFirstStart, visitDailyBonus, visitLobby, visitMessageWindows, visitTables,
+                                 visitCrowdedTables, visitLateOffers})
             visit(tour);
         std::cout << tour.pictureCount() << " pictures are in " << options->folder.string() << '\n';
         return 0;
